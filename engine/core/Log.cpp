@@ -51,12 +51,19 @@ void Write(LogLevel level, std::string_view message, const Object* context) {
         std::lock_guard lock(state.mutex);
         std::cerr << line << '\n';
     }
-    for (auto& sink : sinks) sink->Write(entry);
+    for (auto& sink : sinks)
+        sink->Write(entry);
 }
 
-void Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
-void Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
-void Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+void Info(std::string_view message, const Object* context) {
+    Write(LogLevel::Info, message, context);
+}
+void Warning(std::string_view message, const Object* context) {
+    Write(LogLevel::Warning, message, context);
+}
+void Error(std::string_view message, const Object* context) {
+    Write(LogLevel::Error, message, context);
+}
 
 void AddSink(std::shared_ptr<LogSink> sink) {
     std::lock_guard lock(State().mutex);
@@ -86,8 +93,12 @@ public:
     std::vector<LogEntry> entries;
 };
 
-LogCapture::LogCapture() : _sink(std::make_shared<Sink>()) { Log::AddSink(_sink); }
-LogCapture::~LogCapture() { Log::RemoveSink(_sink); }
+LogCapture::LogCapture() : _sink(std::make_shared<Sink>()) {
+    Log::AddSink(_sink);
+}
+LogCapture::~LogCapture() {
+    Log::RemoveSink(_sink);
+}
 
 std::vector<LogEntry> LogCapture::entries() const {
     std::lock_guard lock(_sink->mutex);

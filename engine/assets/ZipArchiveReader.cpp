@@ -1,0 +1,162 @@
+#include "engine/assets/ZipArchiveReader.hpp"
+
+#include "engine/assets/RelativePath.hpp"
+#include "engine/core/Log.hpp"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <set>
+
+namespace Engine {
+namespace {
+
+std::string WithTrailingSlash(std::string prefix) {
+    if (!prefix.empty() && prefix.back() != '/') prefix.push_back('/');
+    return prefix;
+}
+
+std::string_view ParentOf(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
+std::string_view NameOf(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+void ZipArchiveReader::ArchiveCloser::operator()(zip* archive) const noexcept {
+    zip_discard(archive);
+}
+
+ZipArchiveReader::ZipArchiveReader(std::string entryPrefix) : _prefix(WithTrailingSlash(std::move(entryPrefix))) {}
+
+ZipArchiveReader::~ZipArchiveReader() = default;
+
+bool ZipArchiveReader::Init(const std::filesystem::path& archivePath) {
+    std::lock_guard lock(_mutex);
+    if (_open.load(std::memory_order_relaxed)) {
+        if (archivePath != _archivePath)
+            Log::Warning("Archive " + _archivePath.string() + " is already open; " + archivePath.string() +
+                         " was not opened");
+        return true;
+    }
+    int code = 0;
+    zip* archive = zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (archive == nullptr) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        Log::Error("Archive " + archivePath.string() + " cannot be opened: " + zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return false;
+    }
+    _archive.reset(archive);
+    _archivePath = archivePath;
+    Index();
+    _open.store(true, std::memory_order_release);
+    return true;
+}
+
+void ZipArchiveReader::Index() {
+    std::map<std::string, std::set<FolderEntry>, std::less<>> tree;
+    tree[""];
+    // Archives often omit folder entries, so every parent of an entry is a folder too.
+    const auto link = [&tree](std::string path, bool isFolder) {
+        while (true) {
+            if (isFolder && !tree.try_emplace(path).second) return;
+            std::string parent(ParentOf(path));
+            tree[parent].insert({std::string(NameOf(path)), isFolder});
+            if (parent.empty()) return;
+            path = std::move(parent);
+            isFolder = true;
+        }
+    };
+    const zip_int64_t count = zip_get_num_entries(_archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* rawName = zip_get_name(_archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        if (rawName == nullptr) continue;
+        std::string_view name(rawName);
+        if (!name.starts_with(_prefix)) continue;
+        name.remove_prefix(_prefix.size());
+        const bool isFolder = name.ends_with('/');
+        if (isFolder) name.remove_suffix(1);
+        if (name.empty()) continue;
+        // An entry no request could name (such as one with '..') stays invisible rather than reachable.
+        if (RelativePath::Check(name, false)) continue;
+        if (!isFolder) _files.emplace(std::string(name), static_cast<std::uint64_t>(i));
+        link(std::string(name), isFolder);
+    }
+    for (auto& [folder, entries] : tree) {
+        _folders.emplace(folder, std::vector<FolderEntry>(entries.begin(), entries.end()));
+    }
+}
+
+std::optional<std::string> ZipArchiveReader::NotOpen() const {
+    if (IsOpen()) return std::nullopt;
+    return std::string("The archive reader is not open; Init must succeed first");
+}
+
+bool ZipArchiveReader::Exists(std::string_view relPath) const {
+    if (auto refused = RelativePath::Check(relPath, false)) {
+        Log::Warning(*refused);
+        return false;
+    }
+    if (auto notOpen = NotOpen()) {
+        Log::Error(*notOpen);
+        return false;
+    }
+    return _files.contains(std::string(relPath));
+}
+
+FileResult<std::vector<std::uint8_t>> ZipArchiveReader::ReadBytes(std::string_view relPath) const {
+    using Result = FileResult<std::vector<std::uint8_t>>;
+    if (auto refused = RelativePath::Check(relPath, false)) return Result::Failure(*refused);
+    if (auto notOpen = NotOpen()) return Result::Failure(*notOpen);
+    const auto found = _files.find(std::string(relPath));
+    if (found == _files.end())
+        return Result::Failure("File \"" + std::string(relPath) + "\" does not exist in " + _archivePath.string());
+
+    const auto failure = [&](std::string_view what, zip_error_t* error) {
+        return Result::Failure("File \"" + std::string(relPath) + "\" " + std::string(what) + ": " +
+                               zip_error_strerror(error));
+    };
+    std::lock_guard lock(_mutex);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    std::vector<std::uint8_t> bytes;
+    // The declared size only sizes the buffer up to a bound; a lying header must not make us allocate gigabytes.
+    constexpr zip_uint64_t maxReserve = 64u << 20;
+    if (zip_stat_index(_archive.get(), found->second, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+        bytes.reserve(static_cast<std::size_t>(std::min(stat.size, maxReserve)));
+
+    zip_file_t* file = zip_fopen_index(_archive.get(), found->second, 0);
+    if (file == nullptr) return failure("cannot be opened", zip_get_error(_archive.get()));
+    std::uint8_t buffer[64 * 1024];
+    zip_int64_t got = 0;
+    // Reading until libzip reports the end is what makes it verify the entry's checksum.
+    while ((got = zip_fread(file, buffer, sizeof buffer)) > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    if (got < 0) {
+        auto result = failure("could not be read", zip_file_get_error(file));
+        zip_fclose(file);
+        return result;
+    }
+    zip_fclose(file);
+    return Result::Success(std::move(bytes));
+}
+
+FileResult<std::vector<FolderEntry>> ZipArchiveReader::ListFolder(std::string_view relPath) const {
+    using Result = FileResult<std::vector<FolderEntry>>;
+    if (auto refused = RelativePath::Check(relPath, true)) return Result::Failure(*refused);
+    if (auto notOpen = NotOpen()) return Result::Failure(*notOpen);
+    const auto found = _folders.find(relPath);
+    if (found == _folders.end())
+        return Result::Failure("Folder \"" + std::string(relPath) + "\" does not exist in " + _archivePath.string());
+    return Result::Success(found->second);
+}
+
+} // namespace Engine
