@@ -71,9 +71,10 @@ private:
     bool Change(std::string_view action, std::string_view key, Run run);
 
     std::filesystem::path _file;
+    // Set while _db is opened, so it is declared before it.
+    mutable bool _persistent = false;
     // Replaced when the store turns out damaged mid-run, which a read can discover too.
     mutable std::unique_ptr<Database> _db;
-    mutable bool _persistent = false;
 };
 
 } // namespace Engine
