@@ -64,6 +64,7 @@ TEST_F(SaveStoreTest, EveryTypeReadsBackAfterReopening) {
         EXPECT_TRUE(store.SetFloat("inf", -std::numeric_limits<float>::infinity()));
         EXPECT_TRUE(store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN()));
         EXPECT_TRUE(store.SetFloat("tiny", std::numeric_limits<float>::denorm_min()));
+        EXPECT_TRUE(store.SetFloat("negzero", -0.0f));
         EXPECT_TRUE(store.SetString("s", binary));
         EXPECT_TRUE(store.SetString("empty", ""));
         EXPECT_TRUE(store.SetBool("yes", true));
@@ -79,11 +80,24 @@ TEST_F(SaveStoreTest, EveryTypeReadsBackAfterReopening) {
     EXPECT_EQ(store.GetFloat("inf"), -std::numeric_limits<float>::infinity());
     EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
     EXPECT_EQ(store.GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_TRUE(std::signbit(store.GetFloat("negzero", 1.0f)));
     EXPECT_EQ(store.GetString("s", "x"), binary);
     EXPECT_EQ(store.GetString("empty", "x"), "");
     EXPECT_TRUE(store.GetBool("yes", false));
     EXPECT_FALSE(store.GetBool("no", true));
     EXPECT_EQ(store.GetRecord("ABILITY_GAME_SAVE_DATA"), record);
+}
+
+TEST_F(SaveStoreTest, FileIsKeptInWriteAheadLogMode) {
+    { SaveStore store(file()); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
 }
 
 TEST_F(SaveStoreTest, AbsentKeysReadAsTheGivenDefaults) {
