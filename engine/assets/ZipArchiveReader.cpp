@@ -26,6 +26,18 @@ std::string_view NameOf(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+zip* OpenArchive(const std::filesystem::path& path, std::string& error) {
+    int code = 0;
+    zip* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (archive == nullptr) {
+        zip_error_t details;
+        zip_error_init_with_code(&details, code);
+        error = zip_error_strerror(&details);
+        zip_error_fini(&details);
+    }
+    return archive;
+}
+
 } // namespace
 
 void ZipArchiveReader::ArchiveCloser::operator()(zip* archive) const noexcept {
@@ -44,23 +56,20 @@ bool ZipArchiveReader::Init(const std::filesystem::path& archivePath) {
                          " was not opened");
         return true;
     }
-    int code = 0;
-    zip* archive = zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    if (archive == nullptr) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        Log::Error("Archive " + archivePath.string() + " cannot be opened: " + zip_error_strerror(&error));
-        zip_error_fini(&error);
+    std::string error;
+    Handle archive(OpenArchive(archivePath, error));
+    if (!archive) {
+        Log::Error("Archive " + archivePath.string() + " cannot be opened: " + error);
         return false;
     }
-    _archive.reset(archive);
     _archivePath = archivePath;
-    Index();
+    Index(archive.get());
+    _idle.push_back(std::move(archive));
     _open.store(true, std::memory_order_release);
     return true;
 }
 
-void ZipArchiveReader::Index() {
+void ZipArchiveReader::Index(zip* archive) {
     std::map<std::string, std::set<FolderEntry>, std::less<>> tree;
     tree[""];
     // Archives often omit folder entries, so every parent of an entry is a folder too.
@@ -74,9 +83,9 @@ void ZipArchiveReader::Index() {
             isFolder = true;
         }
     };
-    const zip_int64_t count = zip_get_num_entries(_archive.get(), 0);
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* rawName = zip_get_name(_archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const char* rawName = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         if (rawName == nullptr) continue;
         std::string_view name(rawName);
         if (!name.starts_with(_prefix)) continue;
@@ -86,7 +95,13 @@ void ZipArchiveReader::Index() {
         if (name.empty()) continue;
         // An entry no request could name (such as one with '..') stays invisible rather than reachable.
         if (RelativePath::Check(name, false)) continue;
-        if (!isFolder) _files.emplace(std::string(name), static_cast<std::uint64_t>(i));
+        if (!isFolder) {
+            zip_stat_t stat;
+            zip_stat_init(&stat);
+            const bool sized = zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) == 0 &&
+                               (stat.valid & ZIP_STAT_SIZE) != 0;
+            _files.emplace(std::string(name), Entry{static_cast<std::uint64_t>(i), sized ? stat.size : 0});
+        }
         link(std::string(name), isFolder);
     }
     for (auto& [folder, entries] : tree) {
@@ -123,17 +138,45 @@ FileResult<std::vector<std::uint8_t>> ZipArchiveReader::ReadBytes(std::string_vi
         return Result::Failure("File \"" + std::string(relPath) + "\" " + std::string(what) + ": " +
                                zip_error_strerror(error));
     };
-    std::lock_guard lock(_mutex);
-    zip_stat_t stat;
-    zip_stat_init(&stat);
+    // Borrows an idle handle for this read and gives it back on every way out.
+    struct Lease {
+        const ZipArchiveReader& owner;
+        Handle handle;
+        ~Lease() {
+            if (!handle) return;
+            std::lock_guard lock(owner._mutex);
+            owner._idle.push_back(std::move(handle));
+        }
+    } lease{*this, nullptr};
+    {
+        // Handles are opened under the lock too: opening converts entry times, and the C library's time zone
+        // state is not safe to set up from two threads at once.
+        std::lock_guard lock(_mutex);
+        if (_idle.empty()) {
+            std::string error;
+            lease.handle.reset(OpenArchive(_archivePath, error));
+            if (!lease.handle)
+                return Result::Failure("File \"" + std::string(relPath) +
+                                       "\": the archive cannot be reopened: " + error);
+        } else {
+            lease.handle = std::move(_idle.back());
+            _idle.pop_back();
+        }
+    }
+    zip* archive = lease.handle.get();
+    // Every handle must see the archive that was indexed; one replaced on disk would hand out other bytes.
+    const char* entryName = zip_get_name(archive, found->second.index, ZIP_FL_ENC_GUESS);
+    if (entryName == nullptr || std::string_view(entryName) != _prefix + std::string(relPath))
+        return Result::Failure("File \"" + std::string(relPath) +
+                               "\": the archive changed on disk since it was opened");
+
     std::vector<std::uint8_t> bytes;
     // The declared size only sizes the buffer up to a bound; a lying header must not make us allocate gigabytes.
-    constexpr zip_uint64_t maxReserve = 64u << 20;
-    if (zip_stat_index(_archive.get(), found->second, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
-        bytes.reserve(static_cast<std::size_t>(std::min(stat.size, maxReserve)));
+    constexpr std::uint64_t maxReserve = 64u << 20;
+    bytes.reserve(static_cast<std::size_t>(std::min(found->second.size, maxReserve)));
 
-    zip_file_t* file = zip_fopen_index(_archive.get(), found->second, 0);
-    if (file == nullptr) return failure("cannot be opened", zip_get_error(_archive.get()));
+    zip_file_t* file = zip_fopen_index(archive, found->second.index, 0);
+    if (file == nullptr) return failure("cannot be opened", zip_get_error(archive));
     std::uint8_t buffer[64 * 1024];
     zip_int64_t got = 0;
     // Reading until libzip reports the end is what makes it verify the entry's checksum.

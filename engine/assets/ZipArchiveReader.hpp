@@ -1,6 +1,6 @@
 #pragma once
 // Reads the streaming-assets tree out of a packed zip archive, such as the application package on a device.
-// Init opens the archive once and indexes it; afterwards any thread may call any method, reads take a lock.
+// Init opens the archive once and indexes it; afterwards any thread may call any method, and reads run in parallel.
 
 #include "engine/assets/IFileSource.hpp"
 
@@ -41,17 +41,24 @@ private:
         void operator()(zip* archive) const noexcept;
     };
 
-    void Index();
+    using Handle = std::unique_ptr<zip, ArchiveCloser>;
+
+    void Index(zip* archive);
     std::optional<std::string> NotOpen() const;
 
     std::string _prefix;
     std::filesystem::path _archivePath;
-    // Guards opening and every use of the libzip handle, which is not safe for concurrent reads.
+    // Guards opening and the idle handles. A libzip handle serves one read at a time, so each concurrent reader
+    // takes its own, opened on first need and kept for the next.
     mutable std::mutex _mutex;
     std::atomic<bool> _open{false};
-    std::unique_ptr<zip, ArchiveCloser> _archive;
+    mutable std::vector<Handle> _idle;
     // Built before _open is published and never changed after, so lookups need no lock.
-    std::unordered_map<std::string, std::uint64_t> _files;
+    struct Entry {
+        std::uint64_t index = 0;
+        std::uint64_t size = 0; // as the archive declares it
+    };
+    std::unordered_map<std::string, Entry> _files;
     std::map<std::string, std::vector<FolderEntry>, std::less<>> _folders;
 };
 
