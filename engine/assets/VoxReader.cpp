@@ -134,14 +134,43 @@ private:
         model.voxels.resize(static_cast<std::size_t>(count));
         if (count > 0)
             std::memcpy(model.voxels.data(), chunk.content.data() + 4, model.voxels.size() * sizeof(VoxVoxel));
-        for (std::size_t i = 0; i < model.voxels.size(); ++i) {
-            const VoxVoxel& v = model.voxels[i];
-            if (v.x >= model.sizeX || v.y >= model.sizeY || v.z >= model.sizeZ || v.colorIndex == 0)
-                throw ReadError{BadVoxel(model, i, chunk)};
+        // Without an early exit the check vectorises; the search for the culprit runs only on damaged input.
+        if (!AllValid(model)) {
+            for (std::size_t i = 0; i < model.voxels.size(); ++i)
+                if (!Valid(model.voxels[i], model)) throw ReadError{BadVoxel(model, i, chunk)};
         }
         _file.models.push_back(std::move(model));
         _pendingModel = {};
         _pendingSize.reset();
+    }
+
+    static bool Valid(const VoxVoxel& v, const VoxModel& model) noexcept {
+        return v.x < model.sizeX && v.y < model.sizeY && v.z < model.sizeZ && v.colorIndex != 0;
+    }
+
+    // Sizes are 1..256, so every field of a voxel is in range when (byte - low) <= span on its own byte lane;
+    // sixteen lanes at a time with no early exit lets the compiler test whole vector registers.
+    static bool AllValid(const VoxModel& model) noexcept {
+        const std::uint8_t low[4] = {0, 0, 0, 1};
+        const std::uint8_t span[4] = {static_cast<std::uint8_t>(model.sizeX - 1),
+                                      static_cast<std::uint8_t>(model.sizeY - 1),
+                                      static_cast<std::uint8_t>(model.sizeZ - 1), 254};
+        std::uint8_t lows[16], spans[16];
+        for (std::size_t j = 0; j < 16; ++j) {
+            lows[j] = low[j % 4];
+            spans[j] = span[j % 4];
+        }
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(model.voxels.data());
+        const std::size_t size = model.voxels.size() * sizeof(VoxVoxel);
+        std::uint8_t bad = 0;
+        std::size_t i = 0;
+        for (; i + 16 <= size; i += 16) {
+            for (std::size_t j = 0; j < 16; ++j)
+                bad |= static_cast<std::uint8_t>(static_cast<std::uint8_t>(bytes[i + j] - lows[j]) > spans[j]);
+        }
+        for (; i < size; ++i)
+            bad |= static_cast<std::uint8_t>(static_cast<std::uint8_t>(bytes[i] - lows[i % 4]) > spans[i % 4]);
+        return bad == 0;
     }
 
     static std::string BadVoxel(const VoxModel& model, std::size_t index, const Chunk& chunk) {

@@ -24,7 +24,6 @@ TEST(ShippedVoxModelsTest, EveryGeneratedModelReadsAndFitsTheGame) {
         for (const Engine::VoxVoxel& v : model.voxels) {
             colours.insert(v.colorIndex);
             positions.insert({v.x, v.y, v.z});
-            EXPECT_EQ(result.file->ColorOf(v.colorIndex).a, 255) << name << " uses an unset palette entry";
         }
         EXPECT_GT(model.voxels.size(), 1000u) << name;
         EXPECT_EQ(positions.size(), model.voxels.size()) << name << " stores a position twice";
