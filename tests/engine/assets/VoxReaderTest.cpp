@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -159,7 +159,7 @@ TEST(VoxReaderTest, DefaultPaletteMatchesThePublishedTable) {
 TEST(VoxReaderTest, SkipsChunksTheModelsDoNotNeed) {
     const Bytes transform = RawVox::Ints({0, 0, -1, -1, 1, 0});
     const Bytes raw = RawVox()
-                          .Chunk("PACK", RawVox::Ints({99}))
+                          .Chunk("PACK", RawVox::Ints({0x7fffffff}))
                           .Chunk("nTRN", transform)
                           .Chunk("SIZE", RawVox::Ints({2, 2, 2}))
                           .Chunk("XYZI", RawVox::Voxels(1, {{1, 1, 1, 3}}))
@@ -238,10 +238,13 @@ TEST(VoxReaderTest, DamagedFilesGiveClearErrors) {
         bytes[16] = static_cast<std::uint8_t>(bytes[16] + delta);
         return bytes;
     };
+    const auto withInt = [](Bytes bytes, std::size_t offset, std::int32_t value) {
+        const Bytes encoded = RawVox::Ints({value});
+        std::copy(encoded.begin(), encoded.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+        return bytes;
+    };
     Bytes wrongMagic = RawVox().Build();
     wrongMagic[3] = 'X';
-    Bytes negativeMain = RawVox().Build();
-    negativeMain[19] = 0x80;
     Bytes notMain = RawVox().Build();
     notMain[8] = 'N';
     Bytes headerOnly = RawVox().Build();
@@ -256,7 +259,7 @@ TEST(VoxReaderTest, DamagedFilesGiveClearErrors) {
         {"first chunk not MAIN", notMain, "expected chunk 'MAIN' at offset 8, found 'NAIN'"},
         {"MAIN longer than the file", resized(RawVox().Chunk("SIZE", size4).Build(), 1),
          "truncated chunk 'MAIN' at offset 8"},
-        {"negative MAIN size", negativeMain, "negative size in chunk 'MAIN' at offset 8"},
+        {"negative MAIN size", withInt(RawVox().Build(), 16, -1), "negative size in chunk 'MAIN' at offset 8"},
         {"stray bytes too short for a header", resized(strayByte, 1), "truncated chunk header at offset 60"},
         {"size above 256", RawVox().Chunk("SIZE", RawVox::Ints({4, 300, 4})).Chunk("XYZI", RawVox::Ints({0})).Build(),
          "model size 300 exceeds 256 in chunk 'SIZE' at offset 20"},
@@ -293,6 +296,12 @@ TEST(VoxReaderTest, DamagedFilesGiveClearErrors) {
          "chunk 'XYZI' at offset 60 has no 'SIZE' before it"},
         {"short palette", RawVox().Chunk("RGBA", Bytes(1020, 1)).Build(),
          "chunk 'RGBA' at offset 20 holds 1020 bytes, needs 1024"},
+        {"negative child content size", withInt(RawVox().Chunk("nTRN", Bytes(8, 0)).Build(), 24, -8),
+         "negative size in chunk 'nTRN' at offset 20"},
+        {"negative child children size", withInt(RawVox().Chunk("nGRP", {}, Bytes(8, 0)).Build(), 28, -1),
+         "negative size in chunk 'nGRP' at offset 20"},
+        {"child content beyond MAIN", withInt(RawVox().Chunk("SIZE", size4).Build(), 24, 0x7ffffff0),
+         "truncated chunk 'SIZE' at offset 20"},
         {"child longer than MAIN", resized(RawVox().Chunk("nTRN", {}, Bytes(4, 0)).Build(), -1),
          "truncated chunk 'nTRN' at offset 20"},
         {"unprintable id cut short", resized(RawVox().Chunk("\x01\x02\x03\x04", Bytes(8, 0)).Build(), -1),
