@@ -141,8 +141,8 @@ TEST(VoxReaderTest, DefaultPaletteMatchesThePublishedTable) {
     // Entries of the format's table, given as 0xAABBGGRR per colour index.
     const std::pair<int, std::uint32_t> published[] = {
         {1, 0xffffffff},   {2, 0xffccffff},   {6, 0xff00ffff},   {7, 0xffffccff},   {36, 0xff0000ff},
-        {37, 0xffffffcc},  {215, 0xff330000}, {216, 0xff0000ee}, {225, 0xff000011}, {226, 0xff00ee00},
-        {236, 0xffee0000}, {246, 0xffeeeeee}, {255, 0xff111111}};
+        {37, 0xffffffcc},  {215, 0xff330000}, {216, 0xff0000ee}, {218, 0xff0000bb}, {250, 0xff888888},
+        {225, 0xff000011}, {226, 0xff00ee00}, {236, 0xffee0000}, {246, 0xffeeeeee}, {255, 0xff111111}};
     for (auto [index, abgr] : published) {
         const VoxColor expected{static_cast<std::uint8_t>(abgr), static_cast<std::uint8_t>(abgr >> 8),
                                 static_cast<std::uint8_t>(abgr >> 16), static_cast<std::uint8_t>(abgr >> 24)};
