@@ -1,6 +1,6 @@
 #pragma once
 // A voxel model file as read from or written to the .vox format: its models in file order and its palette.
-// Axes are the file's own, unchanged: x and y span the ground plane and z points up.
+// Axes are the file's raw axes, none swapped or flipped: x and y span the ground plane, z points up.
 
 #include <array>
 #include <cstdint>
@@ -27,8 +27,8 @@ struct VoxVoxel {
     friend bool operator==(const VoxVoxel&, const VoxVoxel&) = default;
 };
 
-// Sizes are 1..256 per axis and every voxel lies inside them; voxels keep the file's order (a later voxel at
-// the same position is the one a grid keeps).
+// Sizes are 1..256 per axis (sizeZ is the height) and every voxel lies inside them; voxels keep the file's
+// order (a later voxel at the same position is the one a grid keeps).
 struct VoxModel {
     int sizeX = 0;
     int sizeY = 0;
@@ -45,7 +45,7 @@ struct VoxFile {
     // Stored as the format stores it: entry k is the colour of colour index k + 1; entry 255 is unused.
     VoxPalette palette = DefaultPalette();
 
-    // The colour of a voxel's colour index (1..255).
+    // The colour of a voxel's colour index (1..255); its channels are 0..255.
     const VoxColor& ColorOf(std::uint8_t colorIndex) const noexcept {
         return palette[static_cast<std::uint8_t>(colorIndex - 1)];
     }
