@@ -1,16 +1,51 @@
-// The game host: runs the game headless for a number of frames.
+// The game host: loads the first scene of the build list and runs the frame loop headless.
 #include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
 
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 
-int main(int argc, char** argv) {
+namespace {
+
+struct HostOptions {
     int frames = 600;
+    Engine::RuntimeOptions runtime;
+};
+
+bool ParseArguments(int argc, char** argv, HostOptions& options) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
+        const std::string argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--frames" && hasValue) {
+            options.frames = std::atoi(argv[++i]);
+        } else if (argument == "--assets" && hasValue) {
+            options.runtime.assetsRoot = argv[++i];
+        } else if (argument == "--data" && hasValue) {
+            options.runtime.dataFolder = argv[++i];
+        } else {
+            std::cerr << "usage: game [--frames N] [--assets FOLDER] [--data FOLDER]\n";
+            return false;
+        }
     }
-    Engine::Log::Info("game: headless run of " + std::to_string(frames) + " frames");
+    if (options.runtime.assetsRoot.empty()) options.runtime.assetsRoot = VANTOR_ASSETS_DIR;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    HostOptions options;
+    if (!ParseArguments(argc, argv, options)) return EXIT_FAILURE;
+    Engine::Runtime runtime(options.runtime);
+    if (runtime.buildList().empty()) {
+        Engine::Log::Error("The build list has no scenes to run.");
+        return EXIT_FAILURE;
+    }
+    runtime.LoadScene(0);
+    runtime.StepFrames(options.frames);
+    std::cout << "game: ran " << options.frames << " frames headless, active scene '" << runtime.GetActiveScene().name()
+              << "'\n";
     return EXIT_SUCCESS;
 }

@@ -1,7 +1,7 @@
 #include "engine/assets/StreamingAssets.hpp"
 #include "engine/assets/ZipArchiveReader.hpp"
 #include "engine/core/Log.hpp"
-#include "tests/engine/support/ScopedTempFolder.hpp"
+#include "tests/support/ScopedTempFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -94,7 +94,7 @@ protected:
     fs::path root() const { return temp.path() / "tree" / "StreamingAssets"; }
     fs::path archive() const { return temp.path() / "app.zip"; }
 
-    EngineTest::ScopedTempFolder temp{"assets"};
+    Engine::Testing::ScopedTempFolder temp{"assets"};
     std::map<std::string, Bytes> files;
     Engine::ZipArchiveReader zipReader;
     Engine::StreamingAssets folder{root()};

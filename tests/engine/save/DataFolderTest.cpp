@@ -1,6 +1,6 @@
 #include "engine/save/DataFolder.hpp"
 #include "engine/save/SaveStore.hpp"
-#include "tests/engine/support/ScopedTempFolder.hpp"
+#include "tests/support/ScopedTempFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ private:
 };
 
 TEST(DataFolderTest, FollowsTheEnvironmentAndIsCreatedWhenAskedFor) {
-    EngineTest::ScopedTempFolder temp("data");
+    Engine::Testing::ScopedTempFolder temp("data");
     const std::string home = (temp.path() / "home").string();
     const std::string dataHome = (temp.path() / "xdg").string();
     ScopedEnv homeEnv("HOME", home.c_str());
@@ -59,7 +59,7 @@ TEST(DataFolderTest, FollowsTheEnvironmentAndIsCreatedWhenAskedFor) {
 }
 
 TEST(DataFolderTest, OverrideWinsUntilCleared) {
-    EngineTest::ScopedTempFolder temp("data");
+    Engine::Testing::ScopedTempFolder temp("data");
     const std::string dataHome = (temp.path() / "xdg").string();
     ScopedEnv xdgEnv("XDG_DATA_HOME", dataHome.c_str());
     Engine::DataFolder::SetOverride(temp.path() / "given" / "deep");

@@ -1,6 +1,6 @@
 #include "engine/save/SaveStore.hpp"
 #include "engine/core/Log.hpp"
-#include "tests/engine/support/ScopedTempFolder.hpp"
+#include "tests/support/ScopedTempFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -47,7 +47,7 @@ protected:
         sqlite3_close(db);
     }
 
-    EngineTest::ScopedTempFolder temp{"save"};
+    Engine::Testing::ScopedTempFolder temp{"save"};
 };
 
 TEST_F(SaveStoreTest, EveryTypeReadsBackAfterReopening) {

@@ -2,7 +2,7 @@
 #include "engine/core/Errors.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/save/DataFolder.hpp"
-#include "tests/engine/support/ScopedTempFolder.hpp"
+#include "tests/support/ScopedTempFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -37,7 +37,7 @@ protected:
         return lines;
     }
 
-    EngineTest::ScopedTempFolder temp{"sdk"};
+    Engine::Testing::ScopedTempFolder temp{"sdk"};
     PublisherSdk& sdk = PublisherSdk::Instance();
 };
 

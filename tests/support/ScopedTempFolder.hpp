@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-namespace EngineTest {
+namespace Engine::Testing {
 
 class ScopedTempFolder {
 public:
@@ -34,4 +34,4 @@ private:
     std::filesystem::path _path;
 };
 
-} // namespace EngineTest
+} // namespace Engine::Testing

@@ -1,0 +1,46 @@
+#pragma once
+// AssetDatabase: reads JSON documents, templates and data assets from the runtime's assets folder by relative path
+// ("Resources/ManagerSetter", "Assets/_Vantor/Data/DataPlayer.asset"; ".json" may be left off) and caches what it
+// loaded for the runtime's life. Paths that leave the folder and malformed files give a clear error, never a crash.
+
+#include "engine/assets/FileResult.hpp"
+#include "engine/core/Ref.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Asset;
+class SceneObject;
+
+class AssetDatabase {
+public:
+    static std::filesystem::path Root();
+    // The parsed document, or an error naming the file (and the line and column of a syntax error).
+    static FileResult<nlohmann::json> ReadJson(std::string_view path);
+    static bool Exists(std::string_view path);
+
+    // A template's root object (never started, never found by scene queries); empty with an error logged on failure.
+    static Ref<SceneObject> LoadTemplate(std::string_view path);
+    // A data asset of any registered type; nullptr with an error logged on failure.
+    static std::shared_ptr<Asset> LoadAsset(std::string_view path);
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::dynamic_pointer_cast<T>(LoadAsset(path));
+    }
+    // Builds an asset from a document {"type": ..., "name": ..., "fields": {...}}.
+    static std::shared_ptr<Asset> AssetFromJson(const nlohmann::json& document, const std::string& where);
+
+    // Drops every cached entry (the runtime does so when it starts and ends).
+    static void Clear();
+
+private:
+    static std::string Resolve(std::string_view path);
+};
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#include "tests/support/HeadlessRuntime.hpp"
+
+namespace Engine::Testing {
+namespace {
+
+RuntimeOptions TestOptions(const std::filesystem::path& dataFolder) {
+    RuntimeOptions options;
+    options.assetsRoot = VANTOR_ASSETS_DIR;
+    options.dataFolder = dataFolder;
+    return options;
+}
+
+} // namespace
+
+void HeadlessRuntimeTest::SetUp() {
+    Log::SetStderrEnabled(false);
+    _log = std::make_unique<LogCapture>();
+    _data = std::make_unique<ScopedTempFolder>("runtime");
+    _runtime = std::make_unique<Runtime>(TestOptions(dataFolder()));
+    _runtime->CreateScene("Test");
+}
+
+void HeadlessRuntimeTest::TearDown() {
+    _runtime.reset();
+    _data.reset();
+    _log.reset();
+    Log::SetStderrEnabled(true);
+}
+
+void HeadlessRuntimeTest::RestartRuntime() {
+    _runtime.reset();
+    _runtime = std::make_unique<Runtime>(TestOptions(dataFolder()));
+}
+
+} // namespace Engine::Testing

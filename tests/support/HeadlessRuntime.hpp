@@ -1,0 +1,37 @@
+#pragma once
+// HeadlessRuntimeTest: a fresh runtime per test over the repository's assets, with a private data folder, a log
+// capture and frame stepping; everything (objects, statics with a reset hook) is torn down after each test.
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
+#include "tests/support/ScopedTempFolder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace Engine::Testing {
+
+class HeadlessRuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Runtime& runtime() { return *_runtime; }
+    void StepFrames(int frames) { _runtime->StepFrames(frames); }
+    void Step() { _runtime->Step(); }
+    const std::filesystem::path& dataFolder() const { return _data->path(); }
+    LogCapture& log() { return *_log; }
+    // Ends the runtime early (tests of teardown behaviour); TearDown then has nothing left to end.
+    void EndRuntime() { _runtime.reset(); }
+    // Starts a new runtime over the same data folder, as a second launch of the game would.
+    void RestartRuntime();
+
+private:
+    std::unique_ptr<LogCapture> _log;
+    std::unique_ptr<ScopedTempFolder> _data;
+    std::unique_ptr<Runtime> _runtime;
+};
+
+} // namespace Engine::Testing
