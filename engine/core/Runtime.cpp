@@ -4,6 +4,7 @@
 #include "engine/core/AssetDatabase.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/RoutineRecord.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -119,6 +120,7 @@ void Runtime::RunResets() {
     Time::Reset();
     Application::Reset();
     Screen::Reset();
+    Random::Reset();
     for (auto& [key, reset] : Resets())
         reset();
 }
