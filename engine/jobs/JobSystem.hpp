@@ -40,14 +40,14 @@ public:
 
     template <Job J>
     static JobHandle Schedule(const J& job, JobHandle dependsOn = {}) {
-        return Submit(std::move(dependsOn), [job]() mutable { job.Execute(); });
+        return Submit(std::move(dependsOn), [job = J(job)]() mutable { job.Execute(); });
     }
 
     // All indices on one worker, in ascending order.
     template <JobFor J>
     static JobHandle Schedule(const J& job, int length, JobHandle dependsOn = {}) {
         RequireLength(length);
-        return Submit(std::move(dependsOn), [job, length]() mutable {
+        return Submit(std::move(dependsOn), [job = J(job), length]() mutable {
             for (int index = 0; index < length; ++index)
                 job.Execute(index);
         });
@@ -60,7 +60,7 @@ public:
         RequireLength(length);
         if (batchSize < 1) throw std::invalid_argument("A parallel-for batch holds at least one index");
         JobExecutor& executor = Current();
-        return Submit(std::move(dependsOn), [job, length, batchSize, &executor] {
+        return Submit(std::move(dependsOn), [job = J(job), length, batchSize, &executor] {
             executor.ParallelFor(length, batchSize, [&job](int begin, int end) {
                 J batch = job;
                 for (int index = begin; index < end; ++index)
