@@ -167,6 +167,15 @@ TEST_P(JobSystemTest, ExceptionInAJobSurfacesAtCompleteOnce) {
     }
 }
 
+#ifndef NDEBUG
+TEST_P(JobSystemTest, IndexOutsideANativeArrayInAJobSurfacesAtComplete) {
+    NativeArray<int> visits(8, Allocator::TempJob);
+    JobHandle handle = JobSystem::Schedule(CountVisitsJob{visits}, 9);
+    EXPECT_THROW(handle.Complete(), std::out_of_range);
+    EXPECT_EQ(visits.ToVector(), std::vector<int>(8, 1)) << "indices before the fault ran, in order";
+}
+#endif
+
 TEST_P(JobSystemTest, FailureThatNoCompleteTookIsLogged) {
     Engine::Log::SetStderrEnabled(false);
     Engine::LogCapture capture;

@@ -93,6 +93,15 @@ TEST(NativeListTest, ResizeZeroFillsNewElementsEvenOverOldValues) {
     EXPECT_EQ(list.Length(), 4);
 }
 
+#ifndef NDEBUG
+TEST(NativeListTest, IndexPastTheLengthThrowsInDebugBuildsEvenWithinTheCapacity) {
+    NativeList<int> list(16, Allocator::Temp);
+    list.Add(1);
+    for (int index : {-1, 1, 15})
+        EXPECT_THROW(list[index], std::out_of_range) << index;
+}
+#endif
+
 TEST(NativeListTest, ClearKeepsTheCapacity) {
     NativeList<int> list = ListOf({1, 2, 3});
     const int capacity = list.Capacity();
