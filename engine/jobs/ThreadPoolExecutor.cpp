@@ -24,7 +24,9 @@ namespace Engine {
 namespace {
 
 // The library hands a task to a worker through code the race detector does not see, so the hand-off is announced
-// to it: what the submitting thread did before enqueueing happens before the task runs. Free in other builds.
+// to it: what the submitting thread did before enqueueing happens before the task runs. One address serves every
+// hand-off, which is coarser than the library's own ordering: a task also appears ordered after every earlier
+// hand-off, not only its own. Free in other builds.
 #ifdef ENGINE_THREAD_SANITIZER
 char handoff;
 void PublishHandoff() noexcept {
@@ -41,7 +43,8 @@ void ReceiveHandoff() noexcept {}
 // One parallel-for: batches are claimed from a counter by the caller and by helper tasks alike.
 struct SharedLoop {
     SharedLoop(int length, int batchSize, const std::function<void(int, int)>& body) noexcept
-        : length(length), batchSize(batchSize), batches((length + batchSize - 1) / batchSize), body(body) {}
+        : length(length), batchSize(batchSize), batches(length / batchSize + (length % batchSize != 0 ? 1 : 0)),
+          body(body) {}
 
     // Runs batches until none is left unclaimed.
     void Work() noexcept {
