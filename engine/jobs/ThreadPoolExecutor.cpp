@@ -8,6 +8,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <utility>
 
 #if defined(__SANITIZE_THREAD__)
 #define ENGINE_THREAD_SANITIZER 1
@@ -115,7 +116,8 @@ void ThreadPoolExecutor::ParallelFor(int length, int batchSize, const std::funct
         Enqueue([loop] { loop->Work(); });
     loop->Work();
     loop->WaitAll();
-    if (loop->error) std::rethrow_exception(loop->error);
+    // Helpers may let go of the loop after this thread; the error leaves with it, so they never own the exception.
+    if (auto error = std::exchange(loop->error, nullptr)) std::rethrow_exception(error);
 }
 
 } // namespace Engine
