@@ -223,6 +223,20 @@ TEST_P(JobSystemTest, DependentJobRunsAfterItsDependency) {
     EXPECT_EQ(sum[0], 1000LL * 1001);
 }
 
+TEST_P(JobSystemTest, PerIndexAndParallelJobsWaitForTheirDependency) {
+    constexpr int length = 20000;
+    NativeArray<int> visits(length, Allocator::TempJob);
+    NativeList<int> visited(Allocator::TempJob);
+    NativeArray<std::thread::id> threads(length, Allocator::TempJob);
+    JobHandle counted = JobSystem::ScheduleParallelFor(CountVisitsJob{visits}, length, 64);
+    JobHandle recounted = JobSystem::ScheduleParallelFor(CountVisitsJob{visits}, length, 300, counted);
+    JobHandle ordered = JobSystem::Schedule(RecordOrderJob{visited, threads}, length, recounted);
+    ordered.Complete();
+    EXPECT_TRUE(counted.IsCompleted());
+    EXPECT_EQ(visits.ToVector(), std::vector<int>(length, 2));
+    EXPECT_EQ(visited.Length(), length);
+}
+
 TEST_P(JobSystemTest, JobAfterAFailedDependencyDoesNotRunAndReportsTheFailure) {
     NativeArray<int> values(3, Allocator::TempJob);
     values.CopyFrom(std::vector<int>{1, 2, 3});
