@@ -11,7 +11,7 @@ JobState::JobState(std::vector<std::shared_ptr<JobState>> dependencies) noexcept
     : _dependencies(std::move(dependencies)) {}
 
 JobState::~JobState() {
-    if (!_error || _errorTaken.load(std::memory_order_acquire)) return;
+    if (!_error) return;
     try {
         std::rethrow_exception(_error);
     } catch (const std::exception& error) {
@@ -45,8 +45,9 @@ void JobState::Wait() noexcept {
 }
 
 std::exception_ptr JobState::TakeError() noexcept {
-    if (!_error || _errorTaken.exchange(true, std::memory_order_acq_rel)) return nullptr;
-    return _error;
+    // Only the first caller touches the error; it leaves with it, so the record keeps no share of the exception.
+    if (_errorTaken.exchange(true, std::memory_order_acq_rel)) return nullptr;
+    return std::exchange(_error, nullptr);
 }
 
 bool JobState::Claim() noexcept {

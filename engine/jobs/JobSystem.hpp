@@ -5,7 +5,8 @@
 // A job is a value with void Execute(), a per-index job one with void Execute(int index). Scheduling copies the
 // value into the work, so the job must hold its native containers as views (NativeArray<T>::View,
 // NativeArray<T>::ReadOnly, NativeList<T>::View): the copy then reads and writes the owner's memory, and the
-// owner keeps that memory alive until the handle has completed. Plain fields are the job's own copies.
+// owner keeps that memory alive until the handle has completed. Plain fields are the job's own copies. Owners are
+// move-only, so a job that holds one is not copyable and does not satisfy the Job concepts.
 
 #include "engine/jobs/JobExecutor.hpp"
 #include "engine/jobs/JobHandle.hpp"

@@ -1,6 +1,6 @@
 #pragma once
-// The worker pool: a oneTBB arena sized to the machine with one slot kept for the main thread, so that a thread
-// completing a job can join the arena and help with a parallel-for instead of only waiting for it.
+// The worker pool: a oneTBB arena sized to the machine. Jobs are enqueued to it; a parallel-for shares its batches
+// between the calling thread and the workers through one counter, so the caller always helps and never idles.
 
 #include "engine/jobs/JobExecutor.hpp"
 
@@ -15,7 +15,7 @@ public:
     ThreadPoolExecutor();
     ThreadPoolExecutor(const ThreadPoolExecutor&) = delete;
     ThreadPoolExecutor& operator=(const ThreadPoolExecutor&) = delete;
-    // Waits for every submitted job, so none outlives the pool.
+    // Waits for every submitted task, so none outlives the pool.
     ~ThreadPoolExecutor() noexcept override;
 
     void Submit(std::shared_ptr<JobState> state) override;
@@ -23,6 +23,9 @@ public:
     int WorkerCount() const noexcept override { return _concurrency; }
 
 private:
+    template <class Work>
+    void Enqueue(Work work);
+
     int _concurrency;
     // Keeps at least one worker on a single-core machine, where polled jobs would otherwise never start.
     oneapi::tbb::global_control _parallelism;

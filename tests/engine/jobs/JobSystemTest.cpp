@@ -1,6 +1,6 @@
+#include "engine/jobs/JobSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/jobs/JobExecutorScope.hpp"
-#include "engine/jobs/JobSystem.hpp"
 #include "engine/jobs/NativeArray.hpp"
 #include "engine/jobs/NativeLeakCounter.hpp"
 #include "engine/jobs/NativeList.hpp"
@@ -64,7 +64,8 @@ struct BlockingJob {
     const std::atomic<bool>* release;
     void Execute() {
         started->fetch_add(1);
-        while (!release->load()) std::this_thread::yield();
+        while (!release->load())
+            std::this_thread::yield();
     }
 };
 
@@ -74,7 +75,8 @@ struct SumJob {
     const std::atomic<bool>* release = nullptr;
     void Execute() {
         if (release)
-            while (!release->load()) std::this_thread::yield();
+            while (!release->load())
+                std::this_thread::yield();
         output[0] = std::accumulate(input.begin(), input.end(), 0LL);
     }
 };
@@ -83,7 +85,8 @@ struct ScaleJob {
     NativeArray<int>::View values;
     int factor = 1;
     void Execute() {
-        for (int& value : values) value *= factor;
+        for (int& value : values)
+            value *= factor;
     }
 };
 
@@ -105,7 +108,8 @@ TEST_P(JobSystemTest, HundredsOfSmallJobsInOneFrameAllCompleteWithTheirResults) 
     {
         NativeArray<long long> output(count, Allocator::TempJob);
         std::vector<JobHandle> handles;
-        for (int index = 0; index < count; ++index) handles.push_back(JobSystem::Schedule(SquareJob{output, index}));
+        for (int index = 0; index < count; ++index)
+            handles.push_back(JobSystem::Schedule(SquareJob{output, index}));
         JobHandle::CombineDependencies(handles).Complete();
         for (int index = 0; index < count; ++index) {
             ASSERT_TRUE(handles[index].IsCompleted()) << index;
@@ -123,7 +127,8 @@ TEST_P(JobSystemTest, PerIndexJobRunsEveryIndexInAscendingOrderOnOneThread) {
     std::vector<int> ascending(length);
     std::iota(ascending.begin(), ascending.end(), 0);
     EXPECT_EQ(visited.ToVector(), ascending);
-    for (const auto& thread : threads) ASSERT_EQ(thread, threads[0]);
+    for (const auto& thread : threads)
+        ASSERT_EQ(thread, threads[0]);
 }
 
 TEST_P(JobSystemTest, ParallelForVisitsEveryIndexExactlyOnce) {
@@ -162,12 +167,22 @@ TEST_P(JobSystemTest, ExceptionInAJobSurfacesAtCompleteOnce) {
     }
 }
 
+#ifndef NDEBUG
+TEST_P(JobSystemTest, IndexOutsideANativeArrayInAJobSurfacesAtComplete) {
+    NativeArray<int> visits(8, Allocator::TempJob);
+    JobHandle handle = JobSystem::Schedule(CountVisitsJob{visits}, 9);
+    EXPECT_THROW(handle.Complete(), std::out_of_range);
+    EXPECT_EQ(visits.ToVector(), std::vector<int>(8, 1)) << "indices before the fault ran, in order";
+}
+#endif
+
 TEST_P(JobSystemTest, FailureThatNoCompleteTookIsLogged) {
     Engine::Log::SetStderrEnabled(false);
     Engine::LogCapture capture;
     {
         JobHandle handle = JobSystem::Schedule(ThrowingJob{});
-        while (!handle.IsCompleted()) std::this_thread::yield();
+        while (!handle.IsCompleted())
+            std::this_thread::yield();
     }
     // A worker may let go of the job a moment after it finished; the report comes when the last holder does.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -208,6 +223,20 @@ TEST_P(JobSystemTest, DependentJobRunsAfterItsDependency) {
     EXPECT_EQ(sum[0], 1000LL * 1001);
 }
 
+TEST_P(JobSystemTest, PerIndexAndParallelJobsWaitForTheirDependency) {
+    constexpr int length = 20000;
+    NativeArray<int> visits(length, Allocator::TempJob);
+    NativeList<int> visited(Allocator::TempJob);
+    NativeArray<std::thread::id> threads(length, Allocator::TempJob);
+    JobHandle counted = JobSystem::ScheduleParallelFor(CountVisitsJob{visits}, length, 64);
+    JobHandle recounted = JobSystem::ScheduleParallelFor(CountVisitsJob{visits}, length, 300, counted);
+    JobHandle ordered = JobSystem::Schedule(RecordOrderJob{visited, threads}, length, recounted);
+    ordered.Complete();
+    EXPECT_TRUE(counted.IsCompleted());
+    EXPECT_EQ(visits.ToVector(), std::vector<int>(length, 2));
+    EXPECT_EQ(visited.Length(), length);
+}
+
 TEST_P(JobSystemTest, JobAfterAFailedDependencyDoesNotRunAndReportsTheFailure) {
     NativeArray<int> values(3, Allocator::TempJob);
     values.CopyFrom(std::vector<int>{1, 2, 3});
@@ -221,9 +250,9 @@ TEST_P(JobSystemTest, JobAfterAFailedDependencyDoesNotRunAndReportsTheFailure) {
 TEST_P(JobSystemTest, CombinedHandleCompletesAllItsJobs) {
     EXPECT_TRUE(JobHandle::CombineDependencies({JobHandle{}, JobHandle{}}).IsCompleted());
     NativeArray<long long> output(3, Allocator::TempJob);
-    JobHandle all = JobHandle::CombineDependencies(
-        {JobSystem::Schedule(SquareJob{output, 0}), JobSystem::Schedule(SquareJob{output, 1}), JobHandle{},
-         JobSystem::Schedule(SquareJob{output, 2})});
+    JobHandle all = JobHandle::CombineDependencies({JobSystem::Schedule(SquareJob{output, 0}),
+                                                    JobSystem::Schedule(SquareJob{output, 1}), JobHandle{},
+                                                    JobSystem::Schedule(SquareJob{output, 2})});
     all.Complete();
     EXPECT_TRUE(all.IsCompleted());
     EXPECT_EQ(output.ToVector(), (std::vector<long long>{0, 1, 4}));
@@ -273,8 +302,10 @@ TEST_F(JobSystemThreadPoolTest, CompleteRunsAJobThatNoWorkerStartedOnTheCallingT
     std::atomic<int> started{0};
     std::atomic<bool> release{false};
     std::vector<JobHandle> blockers;
-    for (int index = 0; index < workers; ++index) blockers.push_back(JobSystem::Schedule(BlockingJob{&started, &release}));
-    while (started.load() < workers) std::this_thread::yield();
+    for (int index = 0; index < workers; ++index)
+        blockers.push_back(JobSystem::Schedule(BlockingJob{&started, &release}));
+    while (started.load() < workers)
+        std::this_thread::yield();
 
     NativeArray<std::thread::id> thread(1, Allocator::TempJob);
     JobHandle handle = JobSystem::Schedule(RecordThreadJob{thread});
@@ -290,7 +321,8 @@ TEST_F(JobSystemThreadPoolTest, IsCompletedDoesNotWaitForARunningJob) {
     std::atomic<int> started{0};
     std::atomic<bool> release{false};
     JobHandle handle = JobSystem::Schedule(BlockingJob{&started, &release});
-    while (started.load() == 0) std::this_thread::yield();
+    while (started.load() == 0)
+        std::this_thread::yield();
     EXPECT_FALSE(handle.IsCompleted());
     release.store(true);
     handle.Complete();
@@ -304,9 +336,11 @@ TEST_F(JobSystemThreadPoolTest, JobReadsItsCopyWhileTheMainThreadEditsTheSource)
     NativeArray<long long> sum(1, Allocator::TempJob);
     std::atomic<bool> release{false};
     JobHandle handle = JobSystem::Schedule(SumJob{copy, sum, &release});
-    for (int& value : source) value = -1;
+    for (int& value : source)
+        value = -1;
     release.store(true);
-    for (int& value : source) value = 7;
+    for (int& value : source)
+        value = 7;
     handle.Complete();
     EXPECT_EQ(sum[0], 9999LL * 10000 / 2);
     EXPECT_EQ(source[0], 7);
@@ -315,10 +349,13 @@ TEST_F(JobSystemThreadPoolTest, JobReadsItsCopyWhileTheMainThreadEditsTheSource)
 TEST_F(JobSystemThreadPoolTest, PollingSeesJobsFinishWithoutComplete) {
     NativeArray<long long> output(64, Allocator::TempJob);
     std::vector<JobHandle> handles;
-    for (int index = 0; index < 64; ++index) handles.push_back(JobSystem::Schedule(SquareJob{output, index}));
+    for (int index = 0; index < 64; ++index)
+        handles.push_back(JobSystem::Schedule(SquareJob{output, index}));
     for (const JobHandle& handle : handles)
-        while (!handle.IsCompleted()) std::this_thread::yield();
-    for (int index = 0; index < 64; ++index) ASSERT_EQ(output[index], static_cast<long long>(index) * index);
+        while (!handle.IsCompleted())
+            std::this_thread::yield();
+    for (int index = 0; index < 64; ++index)
+        ASSERT_EQ(output[index], static_cast<long long>(index) * index);
 }
 
 TEST(JobSystemInlineTest, InlineExecutorRunsTheJobInsideSchedule) {

@@ -41,6 +41,16 @@ TEST(NativeArrayTest, UninitialisedArrayHasItsLengthAndHoldsWhatIsWritten) {
     EXPECT_EQ(values[63], 73);
 }
 
+TEST(NativeArrayTest, ElementsKeepTheirAlignment) {
+    struct alignas(64) Wide {
+        float lanes[16];
+    };
+    for (int length : {0, 1, 3, 1000}) {
+        NativeArray<Wide> wide(length, Allocator::Persistent);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide.data()) % 64, 0u) << length;
+    }
+}
+
 TEST(NativeArrayTest, ZeroLengthArrayIsCreatedButEmpty) {
     NativeArray<int> empty(0, Allocator::Persistent);
     EXPECT_TRUE(empty.IsCreated());

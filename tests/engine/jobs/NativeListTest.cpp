@@ -1,5 +1,5 @@
-#include "engine/jobs/NativeLeakCounter.hpp"
 #include "engine/jobs/NativeList.hpp"
+#include "engine/jobs/NativeLeakCounter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,22 +23,27 @@ TEST(NativeListTest, AddKeepsEveryValueAcrossGrowth) {
     NativeList<int> list(2, Allocator::Persistent);
     EXPECT_EQ(list.Length(), 0);
     EXPECT_GE(list.Capacity(), 2);
-    for (int value = 0; value < 1000; ++value) list.Add(value * 3);
+    for (int value = 0; value < 1000; ++value)
+        list.Add(value * 3);
     ASSERT_EQ(list.Length(), 1000);
     EXPECT_GE(list.Capacity(), 1000);
-    for (int index = 0; index < 1000; ++index) ASSERT_EQ(list[index], index * 3);
+    for (int index = 0; index < 1000; ++index)
+        ASSERT_EQ(list[index], index * 3);
 }
 
 TEST(NativeListTest, AddingElementsOfTheListItselfSurvivesGrowth) {
     NativeList<int> list(1, Allocator::Persistent);
     list.Add(5);
-    for (int round = 0; round < 10; ++round) list.Add(list[0]);
+    for (int round = 0; round < 10; ++round)
+        list.Add(list[0]);
     EXPECT_EQ(list.ToVector(), std::vector<int>(11, 5));
 
     NativeList<int> doubling = ListOf({1, 2, 3});
-    for (int round = 0; round < 5; ++round) doubling.AddRange(doubling.AsSpan());
+    for (int round = 0; round < 5; ++round)
+        doubling.AddRange(doubling.AsSpan());
     ASSERT_EQ(doubling.Length(), 3 * 32);
-    for (int index = 0; index < doubling.Length(); ++index) ASSERT_EQ(doubling[index], index % 3 + 1);
+    for (int index = 0; index < doubling.Length(); ++index)
+        ASSERT_EQ(doubling[index], index % 3 + 1);
 }
 
 TEST(NativeListTest, RemoveAtKeepsTheOrderOfTheRest) {
@@ -88,6 +93,15 @@ TEST(NativeListTest, ResizeZeroFillsNewElementsEvenOverOldValues) {
     EXPECT_EQ(list.Length(), 4);
 }
 
+#ifndef NDEBUG
+TEST(NativeListTest, IndexPastTheLengthThrowsInDebugBuildsEvenWithinTheCapacity) {
+    NativeList<int> list(16, Allocator::Temp);
+    list.Add(1);
+    for (int index : {-1, 1, 15})
+        EXPECT_THROW(list[index], std::out_of_range) << index;
+}
+#endif
+
 TEST(NativeListTest, ClearKeepsTheCapacity) {
     NativeList<int> list = ListOf({1, 2, 3});
     const int capacity = list.Capacity();
@@ -104,7 +118,8 @@ TEST(NativeListTest, ViewsShareLengthAndBufferWithTheOwner) {
     NativeList<int>::View other = view;
     view.Add(1);
     other.AddRange(std::vector<int>{2, 3});
-    for (int value = 4; value < 100; ++value) view.Add(value);
+    for (int value = 4; value < 100; ++value)
+        view.Add(value);
     ASSERT_EQ(list.Length(), 99);
     EXPECT_EQ(other.Length(), 99);
     EXPECT_EQ(list[98], 99);
@@ -130,7 +145,8 @@ TEST(NativeListTest, DisposeIsIdempotentAndDestructionFreesEverything) {
     const auto live = NativeLeakCounter::Live();
     {
         NativeList<int> list(Allocator::Persistent);
-        for (int value = 0; value < 100; ++value) list.Add(value);
+        for (int value = 0; value < 100; ++value)
+            list.Add(value);
         NativeList<int> moved(std::move(list));
         EXPECT_FALSE(list.IsCreated());
         EXPECT_EQ(moved.Length(), 100);
