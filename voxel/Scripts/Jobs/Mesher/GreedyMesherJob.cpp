@@ -98,8 +98,16 @@ void GreedyMesherJob::WalkMask(int d, int u, int v, int plane) {
 void GreedyMesherJob::AddToMesh(const int corner[3], int d, int u, int v, int w, int h, Voxel face) {
     const int f = face.normal == towardPlus ? -1 : face.normal;
     const int vi = vertIndex;
-    for (int index : {vi, vi + 2 - f, vi + 2 + f, vi + 3, vi + 1 + f, vi + 1 - f})
-        triangles.Add(index);
+    // One resize per list and quad instead of an append per element: this is the inner loop of busy grids.
+    const int firstIndex = triangles.Length();
+    triangles.Resize(firstIndex + 6, Engine::NativeArrayOptions::UninitializedMemory);
+    int* index = triangles.data() + firstIndex;
+    index[0] = vi;
+    index[1] = vi + 2 - f;
+    index[2] = vi + 2 + f;
+    index[3] = vi + 3;
+    index[4] = vi + 1 + f;
+    index[5] = vi + 1 - f;
 
     Engine::Vector3 bottomLeft;
     for (int k = 0; k < 3; ++k)
@@ -110,18 +118,22 @@ void GreedyMesherJob::AddToMesh(const int corner[3], int d, int u, int v, int w,
     const Engine::Vector3 topLeft = bottomLeft + alongU;
     const Engine::Vector3 bottomRight = bottomLeft + alongV;
     const Engine::Vector3 topRight = topLeft + alongV;
-    for (const Engine::Vector3& position : {bottomLeft, bottomRight, topLeft, topRight})
-        vertices.Add(position * inputTargetSize);
+    vertices.Resize(vi + 4, Engine::NativeArrayOptions::UninitializedMemory);
+    Engine::Vector3* position = vertices.data() + vi;
+    position[0] = bottomLeft * inputTargetSize;
+    position[1] = bottomRight * inputTargetSize;
+    position[2] = topLeft * inputTargetSize;
+    position[3] = topRight * inputTargetSize;
     vertIndex += 4;
 
     const Engine::Vector4 color = face.color < inputPalette.Length() ? inputPalette[face.color] : missingColor;
     Engine::Vector3 normal;
     normal[d] = 1.f;
     normal = normal * static_cast<float>(-f);
-    for (int k = 0; k < 4; ++k) {
-        colors.Add(color);
-        normals.Add(normal);
-    }
+    colors.Resize(vi + 4, Engine::NativeArrayOptions::UninitializedMemory);
+    normals.Resize(vi + 4, Engine::NativeArrayOptions::UninitializedMemory);
+    std::fill_n(colors.data() + vi, 4, color);
+    std::fill_n(normals.data() + vi, 4, normal);
 }
 
 } // namespace Krumbel
