@@ -24,7 +24,7 @@ template <class M>
 void WriteMessage(Engine::LogLevel level, const M& message, const Engine::Object* context) {
     if constexpr (std::is_convertible_v<const M&, std::string_view>) {
         // UTF-8 texts go to the log untouched, byte for byte.
-        if constexpr (std::is_pointer_v<std::decay_t<M>>)
+        if constexpr (std::is_pointer_v<std::remove_cvref_t<M>>)
             if (message == nullptr) return Write(level, "Null", context);
         Write(level, std::string_view(message), context);
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace Vantor::StringCvt {
 
@@ -136,11 +137,17 @@ std::u16string Join(std::u16string_view separator, std::span<const std::u16strin
 }
 
 std::vector<std::u16string> GetFormattableTexts(std::u16string_view separator, std::span<const std::u16string> texts) {
+    // Each text is split once; every pair then compares views into the texts.
+    std::vector<std::vector<std::u16string_view>> split;
+    split.reserve(texts.size());
+    for (const std::u16string& text : texts)
+        split.push_back(Split(text, separator));
     std::vector<std::u16string> patterns;
-    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
-        const auto first = Split(texts[i], separator);
-        for (std::size_t k = i + 1; k < texts.size(); ++k) {
-            const auto second = Split(texts[k], separator);
+    std::unordered_set<std::u16string> seen;
+    for (std::size_t i = 0; i + 1 < split.size(); ++i) {
+        const auto& first = split[i];
+        for (std::size_t k = i + 1; k < split.size(); ++k) {
+            const auto& second = split[k];
             std::u16string pattern;
             int counter = 0;
             for (std::size_t j = 0; j < std::min(first.size(), second.size()); ++j) {
@@ -151,8 +158,7 @@ std::vector<std::u16string> GetFormattableTexts(std::u16string_view separator, s
                 pattern.push_back(u'_');
             }
             if (!pattern.empty()) pattern.pop_back();
-            if (std::find(patterns.begin(), patterns.end(), pattern) == patterns.end())
-                patterns.push_back(std::move(pattern));
+            if (seen.insert(pattern).second) patterns.push_back(std::move(pattern));
         }
     }
     return patterns;

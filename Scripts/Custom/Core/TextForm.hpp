@@ -44,11 +44,11 @@ template <class A>
 std::u16string TextForm(const A& value) {
     using V = std::remove_cvref_t<A>;
     if constexpr (std::is_convertible_v<const A&, std::u16string_view>) {
-        if constexpr (std::is_pointer_v<std::decay_t<A>>)
+        if constexpr (std::is_pointer_v<std::remove_cvref_t<A>>)
             if (value == nullptr) throw Engine::ArgumentNullError("arg");
         return std::u16string(std::u16string_view(value));
     } else if constexpr (std::is_convertible_v<const A&, std::string_view>) {
-        if constexpr (std::is_pointer_v<std::decay_t<A>>)
+        if constexpr (std::is_pointer_v<std::remove_cvref_t<A>>)
             if (value == nullptr) throw Engine::ArgumentNullError("arg");
         return Utf16::FromUtf8(std::string_view(value));
     } else if constexpr (std::is_same_v<V, char16_t>) {
