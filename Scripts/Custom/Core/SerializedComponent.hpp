@@ -1,6 +1,6 @@
 #pragma once
-// SerializedComponent: base of components whose fields go through the inspector serialiser rather than the plain
-// component fields; the platform's field reflection reads and writes them, so the base adds nothing of its own.
+// SerializedComponent: base of the components that the inspector layer serialises. The platform's field reflection
+// already reads and writes their declared fields, so the base adds nothing of its own.
 
 #include "engine/core/Component.hpp"
 
