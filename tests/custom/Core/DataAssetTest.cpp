@@ -5,6 +5,7 @@
 #include "engine/core/AssetDatabase.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "tests/support/ScopedTempFolder.hpp"
 
@@ -133,6 +134,25 @@ TEST_F(DataAssetTest, ResourcesAssetLoadsByItsPathOnceAndIsSilentWhenMissing) {
     std::filesystem::remove(mainGameFile());
     Engine::AssetDatabase::Clear();
     EXPECT_EQ(DataMainGame::instance(), first);
+}
+
+TEST_F(DataAssetTest, ADestroyedAssetIsNeverHandedOutAndIsLoadedAgain) {
+    WritePlayer(4.f);
+    WriteMainGame(4);
+    for (Engine::Asset* asset : {static_cast<Engine::Asset*>(DataPlayer::instance().get()),
+                                 static_cast<Engine::Asset*>(DataMainGame::instance().get())}) {
+        ASSERT_NE(asset, nullptr);
+        Engine::Destroy(*asset);
+    }
+    runtime->Step();
+    EXPECT_EQ(DataPlayer::instance(), nullptr);
+    EXPECT_EQ(DataMainGame::instance(), nullptr);
+    Engine::AssetDatabase::Clear();
+    const std::shared_ptr<DataPlayer> player = DataPlayer::instance();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->IsAlive());
+    ASSERT_NE(DataMainGame::instance(), nullptr);
+    EXPECT_TRUE(DataMainGame::instance()->IsAlive());
 }
 
 TEST_F(DataAssetTest, ANewRuntimeLoadsAfresh) {
