@@ -32,7 +32,7 @@ TweenRecord& TweenFactory::Alpha(TweenLibrary library, EaseCurve ease, std::func
     auto apply = [from, getter, setter = std::move(setter), endAlpha](float eased, int increments) {
         Color color = getter();
         const float change = endAlpha - *from;
-        color.a = (eased >= 1.f ? endAlpha : *from + change * eased) + change * static_cast<float>(increments);
+        color.a = (eased == 1.f ? endAlpha : *from + change * eased) + change * static_cast<float>(increments);
         setter(color);
     };
     return TweenEngine::Require().Create(library, duration, ease, std::move(capture), std::move(apply));

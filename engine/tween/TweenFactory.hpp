@@ -67,9 +67,10 @@ private:
     static T At(const Span<T>& span, float eased, int increments) {
         const T change = span.end - span.from;
         T value;
-        if (eased >= 1.f)
+        // The ends are written as given; eases that swing past them (back, elastic) pass through.
+        if (eased == 1.f)
             value = span.end;
-        else if (eased <= 0.f)
+        else if (eased == 0.f)
             value = span.from;
         else if constexpr (std::same_as<T, int>)
             value = span.from + static_cast<int>(std::lround(static_cast<double>(change) * eased));

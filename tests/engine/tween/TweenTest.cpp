@@ -75,6 +75,31 @@ TEST_F(TweenTest, TheDefaultEaseIsOutQuadAndAppliesToNewTweens) {
     EXPECT_NEAR(linear, 0.5f, 1e-4f);
 }
 
+TEST_F(TweenTest, EasesThatSwingPastTheirEndsAreNotClipped) {
+    for (Ease ease : {Ease::InBack, Ease::OutBack, Ease::InElastic, Ease::OutElastic}) {
+        SCOPED_TRACE(static_cast<int>(ease));
+        float value = 0.f;
+        Color color(1.f, 1.f, 1.f, 0.f);
+        Tween move = FloatTo(value, 10.f, 1.f).SetEase(ease);
+        Tweens::Fade([&] { return color; }, [&](Color c) { color = c; }, 1.f, 1.f).SetEase(ease);
+        float lowest = 0.f;
+        float highest = 0.f;
+        float lowestAlpha = 0.f;
+        float highestAlpha = 0.f;
+        while (move.IsActive()) {
+            Step();
+            lowest = std::min(lowest, value);
+            highest = std::max(highest, value);
+            lowestAlpha = std::min(lowestAlpha, color.a);
+            highestAlpha = std::max(highestAlpha, color.a);
+        }
+        EXPECT_TRUE(lowest < -0.1f || highest > 10.1f);
+        EXPECT_TRUE(lowestAlpha < -0.01f || highestAlpha > 1.01f);
+        EXPECT_EQ(value, 10.f);
+        EXPECT_EQ(color.a, 1.f);
+    }
+}
+
 TEST_F(TweenTest, ADelayHoldsTheTweenAndItsStartValueIsReadWhenItBegins) {
     float value = 0.f;
     int starts = 0;
