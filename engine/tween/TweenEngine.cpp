@@ -147,7 +147,7 @@ void TweenEngine::SetDelay(TweenRecord& record, float seconds) noexcept {
     if (!record.started) record.delayLeft = record.delay;
 }
 
-void TweenEngine::SetLink(TweenRecord& record, const SceneObject& object, LinkBehaviour behaviour) noexcept {
+void TweenEngine::SetLink(TweenRecord& record, const Object& object, LinkBehaviour behaviour) noexcept {
     record.linkLife = object.life();
     record.linkBehaviour = behaviour;
 }
@@ -182,7 +182,18 @@ void TweenEngine::Kill(TweenRecord& record, bool complete) {
     Invoke(record.onKill);
 }
 
-void TweenEngine::Complete(TweenRecord& record) {
+void TweenEngine::KillWithCompleteCallback(TweenRecord& record) {
+    if (!record.alive || record.parent) {
+        Kill(record);
+        return;
+    }
+    BusyScope busy(_busy);
+    const TweenRecord::Callback onComplete = record.onComplete;
+    Kill(record);
+    Invoke(onComplete);
+}
+
+void TweenEngine::Complete(TweenRecord& record, bool sequenceCallbacks) {
     if (!record.alive) return;
     if (record.parent) {
         Log::Warning("A tween inside a sequence is killed or completed through its sequence.");
@@ -201,7 +212,16 @@ void TweenEngine::Complete(TweenRecord& record) {
     // A tween without end completes at the end of the loop it is in.
     if (!record.isInfinite()) record.loop = record.loops - 1;
     record.position = record.duration;
-    Render(record, record.loop, record.duration);
+    {
+        const bool muted = _muteSequenceCallbacks;
+        _muteSequenceCallbacks = muted || !sequenceCallbacks;
+        struct Restore {
+            bool& flag;
+            bool value;
+            ~Restore() { flag = value; }
+        } restore{_muteSequenceCallbacks, muted};
+        Render(record, record.loop, record.duration);
+    }
     if (record.alive) Finish(record);
 }
 
@@ -308,7 +328,11 @@ void TweenEngine::Render(TweenRecord& record, int loop, double position) {
 
 void TweenEngine::RenderSequence(TweenRecord& sequence, int loop, double position) {
     const bool backwards = sequence.loopType == LoopType::Yoyo && loop % 2 == 1;
-    const double local = backwards ? sequence.duration - position : position;
+    double local = backwards ? sequence.duration - position : position;
+    // A sequence's ease warps its timeline.
+    if (sequence.duration > 0.0 && sequence.ease != EaseCurve::Linear)
+        local = sequence.duration *
+                Easing::Evaluate(sequence.ease, static_cast<float>(local / sequence.duration), sequence.easeParameters);
     const std::size_t count = sequence.entries.size();
     for (std::size_t n = 0; n < count && sequence.alive; ++n) {
         // Backwards, the earliest entry renders last, so it is the one that leaves its value.
@@ -317,7 +341,7 @@ void TweenEngine::RenderSequence(TweenRecord& sequence, int loop, double positio
             RenderChild(*entry.child, local - entry.start);
         } else if (!entry.fired && (backwards ? local <= entry.start : local >= entry.start)) {
             entry.fired = true;
-            Invoke(entry.callback);
+            if (!_muteSequenceCallbacks) Invoke(entry.callback);
         }
     }
 }

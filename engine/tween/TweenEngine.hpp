@@ -29,6 +29,7 @@ public:
     // A new tween of one loop of `duration` seconds (negative or NaN counts as 0), playing from the next update.
     TweenRecord& Create(TweenLibrary library, float duration, EaseCurve ease, TweenRecord::Callback capture,
                         TweenRecord::Apply apply);
+    // A sequence eases its timeline linearly until told otherwise.
     TweenRecord& CreateSequence(TweenLibrary library);
 
     // The live record of an id; null once killed or when the id is unknown.
@@ -44,13 +45,17 @@ public:
     // Ends a tween: with `complete`, first jumps to its end and runs its completion. A nested tween is ended
     // through its sequence only.
     void Kill(TweenRecord& record, bool complete = false);
-    void Complete(TweenRecord& record);
+    // Ends a tween where it is, then runs its completion callback (the value is not moved to its end).
+    void KillWithCompleteCallback(TweenRecord& record);
+    // Jumps to the end and completes; without `sequenceCallbacks`, callbacks on a sequence's timeline that the jump
+    // passes are skipped.
+    void Complete(TweenRecord& record, bool sequenceCallbacks = true);
     // Kills every top-level tween of one facade; returns how many were killed.
     int KillAll(TweenLibrary library, bool complete = false);
 
     static void SetLoops(TweenRecord& record, int loops, LoopType loopType) noexcept;
     static void SetDelay(TweenRecord& record, float seconds) noexcept;
-    void SetLink(TweenRecord& record, const SceneObject& object, LinkBehaviour behaviour) noexcept;
+    static void SetLink(TweenRecord& record, const Object& object, LinkBehaviour behaviour) noexcept;
     // Seconds of one loop, or of all loops (infinity without end), delays excluded.
     static double Duration(const TweenRecord& record, bool includeLoops) noexcept;
 
@@ -80,6 +85,7 @@ private:
     std::vector<TweenRecord*> _topLevel; // update order
     std::size_t _deadCount = 0;
     int _busy = 0; // inside an update or a callback: records must not be freed
+    bool _muteSequenceCallbacks = false;
 };
 
 } // namespace Engine

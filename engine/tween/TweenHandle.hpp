@@ -78,7 +78,7 @@ public:
         return Edit([&](TweenRecord& r) { r.unscaled = isIndependentUpdate; });
     }
     Self& SetLink(const SceneObject& object, LinkBehaviour behaviour = LinkBehaviour::KillOnDestroy) {
-        return Edit([&](TweenRecord& r) { TweenEngine::Require().SetLink(r, object, behaviour); });
+        return Edit([&](TweenRecord& r) { TweenEngine::SetLink(r, object, behaviour); });
     }
 
     Self& OnStart(Callback callback) { return SetCallback(&TweenRecord::onStart, std::move(callback)); }
@@ -97,9 +97,14 @@ public:
     void Kill(bool complete = false) {
         if (TweenRecord* record = Resolve()) TweenEngine::Require().Kill(*record, complete);
     }
-    // Jumps to the end, runs the completion callbacks and ends the tween (one without end: at its loop's end).
-    void Complete() {
-        if (TweenRecord* record = Resolve()) TweenEngine::Require().Complete(*record);
+    // Ends the tween where it is and runs its completion callback.
+    void KillWithCompleteCallback() {
+        if (TweenRecord* record = Resolve()) TweenEngine::Require().KillWithCompleteCallback(*record);
+    }
+    // Jumps to the end, runs the completion callbacks and ends the tween (one without end: at its loop's end);
+    // without `sequenceCallbacks`, a sequence's timeline callbacks that the jump passes are skipped.
+    void Complete(bool sequenceCallbacks = true) {
+        if (TweenRecord* record = Resolve()) TweenEngine::Require().Complete(*record, sequenceCallbacks);
     }
 
     // Awaiters: called once when the tween ends, with whether it completed; not called after removal. Returns 0

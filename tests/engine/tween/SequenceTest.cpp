@@ -91,6 +91,15 @@ TEST_F(SequenceTest, AYoyoSequencePlaysItsTimelineBackwardsToItsStart) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(SequenceTest, ASequencesEaseWarpsItsTimeline) {
+    float x = 0.f;
+    Tweens::CreateSequence().Append(FloatTo(x, 1.f, 1.f)).SetEase(Ease::InQuad);
+    StepFrames(30);
+    EXPECT_NEAR(x, 0.25f, 1e-3f);
+    StepFrames(30);
+    EXPECT_EQ(x, 1.f);
+}
+
 TEST_F(SequenceTest, NestedSequencesAddTheirDurations) {
     float x = 0.f;
     float y = 0.f;
@@ -137,6 +146,24 @@ TEST_F(SequenceTest, KillWithCompletionWritesEveryEntrysEnd) {
     EXPECT_EQ(x, 1.f);
     EXPECT_EQ(y, 3.f);
     EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(SequenceTest, CompletingWithoutSequenceCallbacksSkipsTheTimelineCallbacksOnly) {
+    for (bool sequenceCallbacks : {true, false}) {
+        float x = 0.f;
+        int timeline = 0;
+        int completes = 0;
+        Sequence sequence = Tweens::CreateSequence()
+                                .AppendCallback([&] { ++timeline; })
+                                .Append(FloatTo(x, 2.f, 1.f).OnComplete([&] { ++completes; }))
+                                .InsertCallback(0.5f, [&] { ++timeline; })
+                                .OnComplete([&] { ++completes; });
+        StepFrames(6);
+        sequence.Complete(sequenceCallbacks);
+        EXPECT_EQ(x, 2.f);
+        EXPECT_EQ(completes, 2);
+        EXPECT_EQ(timeline, sequenceCallbacks ? 2 : 1);
+    }
 }
 
 TEST_F(SequenceTest, StartedNestedOrKilledTweensAreRefused) {

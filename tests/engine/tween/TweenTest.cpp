@@ -241,6 +241,7 @@ TEST_F(TweenTest, KillCompleteAndKillWithCompletionEndTheTweenTheirWay) {
         {"Kill", [](Tween& t) { t.Kill(); }, 5.f, 0},
         {"Kill(complete)", [](Tween& t) { t.Kill(true); }, 10.f, 1},
         {"Complete", [](Tween& t) { t.Complete(); }, 10.f, 1},
+        {"KillWithCompleteCallback", [](Tween& t) { t.KillWithCompleteCallback(); }, 5.f, 1},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
