@@ -76,6 +76,19 @@ TEST_F(SequenceTest, ARestartingSequenceRewindsSharedValuesToTheFirstStart) {
     EXPECT_EQ(steps, 2);
 }
 
+TEST_F(SequenceTest, ARestartShowsTheFirstStartBeforeAnyTweenIsReachedAgain) {
+    float x = 0.f;
+    Tweens::CreateSequence()
+        .AppendInterval(0.25f)
+        .Append(FloatTo(x, 1.f, 0.25f))
+        .Append(FloatTo(x, 2.f, 0.25f))
+        .SetLoops(2);
+    StepFrames(44);
+    EXPECT_NEAR(x, 1.93f, 0.01f);
+    StepFrames(7); // 0.1 s into the second loop, still inside the leading interval
+    EXPECT_EQ(x, 0.f);
+}
+
 TEST_F(SequenceTest, AYoyoSequencePlaysItsTimelineBackwardsToItsStart) {
     float x = 0.f;
     Sequence sequence = Tweens::CreateSequence()
