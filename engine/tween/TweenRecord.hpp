@@ -13,8 +13,6 @@
 
 namespace Engine {
 
-class SceneObject;
-
 enum class LoopType {
     Restart,     // every loop plays from the start value
     Yoyo,        // every second loop plays backwards
