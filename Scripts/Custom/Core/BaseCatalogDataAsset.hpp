@@ -26,8 +26,6 @@ public:
         auto handle = Engine::AssetCatalog::LoadAssetAsync<T>(AssetPath());
         _data = handle.WaitForCompletion();
         Engine::AssetCatalog::Release(handle);
-        // The platform may still hold an asset destroyed earlier; a dead object is never handed out.
-        if (_data && !_data->IsAlive()) _data.reset();
         return _data;
     }
 

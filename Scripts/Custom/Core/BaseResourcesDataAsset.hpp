@@ -24,8 +24,6 @@ public:
         static_cast<void>(resetRegistered);
         if (_data && _data->IsAlive()) return _data;
         _data = Engine::Resources::Load<T>(ResourcesPath());
-        // The platform may still hold an asset destroyed earlier; a dead object is never handed out.
-        if (_data && !_data->IsAlive()) _data.reset();
         return _data;
     }
 

@@ -139,20 +139,21 @@ TEST_F(DataAssetTest, ResourcesAssetLoadsByItsPathOnceAndIsSilentWhenMissing) {
 TEST_F(DataAssetTest, ADestroyedAssetIsNeverHandedOutAndIsLoadedAgain) {
     WritePlayer(4.f);
     WriteMainGame(4);
-    for (Engine::Asset* asset : {static_cast<Engine::Asset*>(DataPlayer::instance().get()),
-                                 static_cast<Engine::Asset*>(DataMainGame::instance().get())}) {
-        ASSERT_NE(asset, nullptr);
-        Engine::Destroy(*asset);
-    }
+    const std::shared_ptr<DataPlayer> oldPlayer = DataPlayer::instance();
+    const std::shared_ptr<DataMainGame> oldMainGame = DataMainGame::instance();
+    ASSERT_NE(oldPlayer, nullptr);
+    ASSERT_NE(oldMainGame, nullptr);
+    Engine::Destroy(*oldPlayer);
+    Engine::Destroy(*oldMainGame);
     runtime->Step();
-    EXPECT_EQ(DataPlayer::instance(), nullptr);
-    EXPECT_EQ(DataMainGame::instance(), nullptr);
-    Engine::AssetDatabase::Clear();
     const std::shared_ptr<DataPlayer> player = DataPlayer::instance();
     ASSERT_NE(player, nullptr);
+    EXPECT_NE(player, oldPlayer);
     EXPECT_TRUE(player->IsAlive());
-    ASSERT_NE(DataMainGame::instance(), nullptr);
-    EXPECT_TRUE(DataMainGame::instance()->IsAlive());
+    const std::shared_ptr<DataMainGame> mainGame = DataMainGame::instance();
+    ASSERT_NE(mainGame, nullptr);
+    EXPECT_NE(mainGame, oldMainGame);
+    EXPECT_TRUE(mainGame->IsAlive());
 }
 
 TEST_F(DataAssetTest, ANewRuntimeLoadsAfresh) {
