@@ -132,8 +132,7 @@ struct PairKey {
 
 struct PairState {
     Ref<Collider> first, second;
-    const Actor* firstActor = nullptr;
-    const Actor* secondActor = nullptr;
+    Vector3 firstVelocity, secondVelocity; // before the step; actors may be rebuilt before an exit is reported
     bool trigger = false;
     std::vector<ContactPoint> contacts; // normals from second towards first
     Vector3 impulse;                    // on first
@@ -337,7 +336,7 @@ struct PhysicsWorld::Impl {
             rigid->setUserPointer(actor.get());
             rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
             actor->object = std::move(rigid);
-            ApplyMass(*actor, *want.body);
+            ApplyMass(*actor, *want.body, false);
             world.addRigidBody(static_cast<btRigidBody*>(actor->object.get()));
         } else {
             auto object = std::make_unique<btCollisionObject>();
@@ -358,27 +357,32 @@ struct PhysicsWorld::Impl {
         return actor;
     }
 
-    void ApplyMass(Actor& actor, const PhysicsBody& body) {
+    // Bullet files a body as static or moving when it is added, so a kinematic switch re-adds it.
+    void ApplyMass(Actor& actor, const PhysicsBody& body, bool inWorld = true) {
         auto* rigid = static_cast<btRigidBody*>(actor.object.get());
         const bool kinematic = body.isKinematic;
         if (actor.appliedMass == body.mass && actor.appliedKinematic == kinematic) return;
+        const bool switched = actor.appliedMass >= 0.f && actor.appliedKinematic != kinematic;
         actor.appliedMass = body.mass;
         actor.appliedKinematic = kinematic;
-        int flags = rigid->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+        if (inWorld && switched) world.removeRigidBody(rigid);
+        const int flags = rigid->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
         if (kinematic) {
-            rigid->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
             rigid->setMassProps(0, btVector3(0, 0, 0));
+            rigid->setCollisionFlags((flags & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                     btCollisionObject::CF_KINEMATIC_OBJECT);
             rigid->setActivationState(DISABLE_DEACTIVATION);
         } else {
-            rigid->setCollisionFlags(flags);
             const btScalar mass = body.SafeMass();
             btVector3 inertia(mass * 0.4f, mass * 0.4f, mass * 0.4f);
             if (actor.compound.getNumChildShapes() > 0) actor.compound.calculateLocalInertia(mass, inertia);
+            rigid->setCollisionFlags(flags);
             rigid->setMassProps(mass, inertia);
-            rigid->setActivationState(ACTIVE_TAG);
+            rigid->forceActivationState(ACTIVE_TAG);
             rigid->activate(true);
         }
         rigid->updateInertiaTensor();
+        if (inWorld && switched) world.addRigidBody(rigid);
     }
 
     // Brings the actors in line with the scene: rebuilds changed ones, removes stale ones, moves what was moved.
@@ -526,8 +530,10 @@ struct PhysicsWorld::Impl {
                 if (inserted) {
                     state.first = swap ? second.collider : first.collider;
                     state.second = swap ? first.collider : second.collider;
-                    state.firstActor = swap ? b : a;
-                    state.secondActor = swap ? a : b;
+                    const Vector3 velocityA = a->body ? a->preStepVelocity : Vector3::zero;
+                    const Vector3 velocityB = b->body ? b->preStepVelocity : Vector3::zero;
+                    state.firstVelocity = swap ? velocityB : velocityA;
+                    state.secondVelocity = swap ? velocityA : velocityB;
                     state.trigger = trigger;
                 }
                 // Bullet's normal points from body 1 towards body 0.
@@ -553,16 +559,13 @@ struct PhysicsWorld::Impl {
     static Collision SideOf(const PairState& state, bool firstSide) {
         Collision collision;
         const Ref<Collider>& other = firstSide ? state.second : state.first;
-        const Actor* selfActor = firstSide ? state.firstActor : state.secondActor;
-        const Actor* otherActor = firstSide ? state.secondActor : state.firstActor;
         collision.otherCollider = other;
         if (Collider* collider = other.Get()) {
             collision.otherBody = Ref<PhysicsBody>(collider->attachedBody());
             collision.otherObject = collider->sceneObject().ref();
         }
-        const Vector3 selfVelocity = selfActor && selfActor->body ? selfActor->preStepVelocity : Vector3::zero;
-        const Vector3 otherVelocity = otherActor && otherActor->body ? otherActor->preStepVelocity : Vector3::zero;
-        collision.relativeVelocity = otherVelocity - selfVelocity;
+        collision.relativeVelocity =
+            firstSide ? state.secondVelocity - state.firstVelocity : state.firstVelocity - state.secondVelocity;
         const float sign = firstSide ? 1.f : -1.f;
         collision.impulse = state.impulse * sign;
         for (const ContactPoint& contact : state.contacts)
