@@ -1,0 +1,51 @@
+#include "engine/ui/Canvas.hpp"
+
+#include "engine/core/Application.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/TypeRegistry.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScreenProjection.hpp"
+
+namespace Engine {
+
+ENGINE_REGISTER_COMPONENT(Canvas);
+
+bool Canvas::isRootCanvas() const {
+    const Transform* parent = transform().parent();
+    return !parent || !parent->sceneObject().GetComponentInParent<Canvas>(true);
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (Canvas* canvas = t->sceneObject().GetComponent<Canvas>()) root = canvas;
+    return *root;
+}
+
+const Camera* Canvas::eventCamera() const noexcept {
+    return renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : worldCamera.Get();
+}
+
+void Canvas::UpdateLayout() {
+    if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
+    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    if (!rect) return;
+    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    _scaleFactor = scaler && scaler->enabled() ? scaler->ScaleFor(screen) : 1.f;
+    rect->_anchorMin = rect->_anchorMax = Vector2::zero;
+    rect->_pivot = {0.5f, 0.5f};
+    rect->_sizeDelta = screen / _scaleFactor;
+    if (const Camera* camera = eventCamera()) {
+        ScreenProjection::PlaceCanvas(*rect, *camera, planeDistance);
+    } else {
+        rect->localScale({_scaleFactor, _scaleFactor, _scaleFactor});
+        rect->rotation(Quaternion::identity);
+        rect->position({screen.x * 0.5f, screen.y * 0.5f, 0.f});
+    }
+    rect->Sync();
+    rect->Apply();
+}
+
+} // namespace Engine
