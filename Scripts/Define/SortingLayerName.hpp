@@ -1,0 +1,11 @@
+#pragma once
+// Sorting layer names of the renderers.
+
+namespace Vantor {
+
+class SortingLayerName {
+public:
+    static constexpr const char* Default = "Default";
+};
+
+} // namespace Vantor

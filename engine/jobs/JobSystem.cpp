@@ -1,0 +1,49 @@
+#include "engine/jobs/JobSystem.hpp"
+
+#include "engine/jobs/InlineExecutor.hpp"
+#include "engine/jobs/ThreadPoolExecutor.hpp"
+
+#include <atomic>
+#include <string>
+
+namespace Engine {
+namespace {
+
+std::atomic<ExecutorKind> currentKind{ExecutorKind::ThreadPool};
+
+// Built on first use and kept to the end of the process; its destructor waits for the jobs still in flight.
+ThreadPoolExecutor& Pool() {
+    static ThreadPoolExecutor pool;
+    return pool;
+}
+
+InlineExecutor& Inline() noexcept {
+    static InlineExecutor executor;
+    return executor;
+}
+
+} // namespace
+
+void JobSystem::SetExecutor(ExecutorKind kind) noexcept {
+    currentKind.store(kind, std::memory_order_release);
+}
+
+ExecutorKind JobSystem::GetExecutorKind() noexcept {
+    return currentKind.load(std::memory_order_acquire);
+}
+
+int JobSystem::WorkerCount() {
+    return Current().WorkerCount();
+}
+
+JobExecutor& JobSystem::Current() {
+    if (GetExecutorKind() == ExecutorKind::Inline) return Inline();
+    return Pool();
+}
+
+void JobSystem::RequireLength(int length) {
+    if (length < 0)
+        throw std::invalid_argument("A per-index job cannot run over " + std::to_string(length) + " indices");
+}
+
+} // namespace Engine

@@ -1,0 +1,83 @@
+#pragma once
+// MeshData: the writable buffers of one mesh (vertex streams, index buffer, sub-meshes) in plain memory, so that a
+// worker job can fill them; Mesh::ApplyAndDisposeWritableMeshData moves them into a mesh on the main thread.
+
+#include "engine/render/MeshTypes.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+namespace Engine {
+
+class MeshData {
+public:
+    static constexpr int maxStreams = 4;
+
+    // Lays out vertexCount vertices: attributes of one stream are interleaved in the order given; streams are
+    // separate buffers. Zeroes the vertex memory.
+    void SetVertexBufferParams(int vertexCount, std::span<const VertexAttributeDescriptor> attributes);
+    int vertexCount() const noexcept { return _vertexCount; }
+    const std::vector<VertexAttributeDescriptor>& attributes() const noexcept { return _attributes; }
+    bool HasVertexAttribute(VertexAttribute attribute) const noexcept;
+    // Bytes from one vertex to the next in a stream (0 for an unused stream).
+    int GetVertexBufferStride(int stream) const;
+
+    // A typed view of a whole stream; T must tile the stream's stride exactly.
+    template <class T>
+    std::span<T> GetVertexData(int stream = 0) {
+        auto& bytes = _streams[CheckedStream(stream)];
+        if (sizeof(T) == 0 || bytes.size() % sizeof(T) != 0)
+            throw std::invalid_argument("MeshData: the element type does not tile the vertex stream");
+        return {reinterpret_cast<T*>(bytes.data()), bytes.size() / sizeof(T)};
+    }
+    template <class T>
+    std::span<const T> GetVertexData(int stream = 0) const {
+        return const_cast<MeshData*>(this)->GetVertexData<T>(stream);
+    }
+
+    void SetIndexBufferParams(int indexCount, IndexFormat format);
+    IndexFormat indexFormat() const noexcept { return _indexFormat; }
+    int indexCount() const noexcept { return _indexCount; }
+    // A typed view of the index buffer: std::uint16_t for 16-bit, std::uint32_t for 32-bit indices.
+    template <class T>
+    std::span<T> GetIndexData() {
+        static_assert(std::is_same_v<T, std::uint16_t> || std::is_same_v<T, std::uint32_t>);
+        const bool wide = std::is_same_v<T, std::uint32_t>;
+        if (wide != (_indexFormat == IndexFormat::UInt32))
+            throw std::invalid_argument("MeshData: the index type does not match the index format");
+        return {reinterpret_cast<T*>(_indices.data()), static_cast<std::size_t>(_indexCount)};
+    }
+    // Index i widened to 32 bits, whatever the format.
+    std::uint32_t IndexAt(int i) const;
+
+    int subMeshCount() const noexcept { return static_cast<int>(_subMeshes.size()); }
+    void subMeshCount(int count);
+    void SetSubMesh(int index, const SubMeshDescriptor& descriptor, MeshUpdateFlags flags = MeshUpdateFlags::Default);
+    const SubMeshDescriptor& GetSubMesh(int index) const { return _subMeshes.at(CheckedSubMesh(index)); }
+
+    // Gathers one attribute of every vertex as floats (dimension values per vertex; UNorm8 scaled to 0..1).
+    std::vector<float> ReadAttribute(VertexAttribute attribute, int& dimension) const;
+
+private:
+    int CheckedStream(int stream) const;
+    int CheckedSubMesh(int index) const;
+    struct Placement {
+        int stream = 0;
+        int offset = 0;
+    };
+
+    int _vertexCount = 0;
+    std::vector<VertexAttributeDescriptor> _attributes;
+    std::vector<Placement> _placements;
+    int _strides[maxStreams] = {};
+    std::vector<std::byte> _streams[maxStreams];
+    IndexFormat _indexFormat = IndexFormat::UInt16;
+    int _indexCount = 0;
+    std::vector<std::byte> _indices;
+    std::vector<SubMeshDescriptor> _subMeshes;
+};
+
+} // namespace Engine
