@@ -5,10 +5,10 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace Engine {
 
-class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -19,7 +19,7 @@ public:
     int sortingOrder = 0;
     float planeDistance = 100.f;
     Ref<Camera> worldCamera;
-    ENGINE_FIELDS(Component, renderMode, sortingOrder, planeDistance)
+    ENGINE_FIELDS(Component, renderMode, worldCamera, sortingOrder, planeDistance)
 
     bool isRootCanvas() const;
     Canvas& rootCanvas();

@@ -20,7 +20,8 @@ public:
     static ScreenRay RayThrough(const Camera* camera, const Vector2& screenPoint);
     // Pixels; z is the distance in front of the camera (0 without one).
     static Vector3 WorldToScreen(const Camera* camera, const Vector3& world);
-    // Puts a canvas that a camera renders at planeDistance in front of it, filling its view.
+    // Puts a canvas that a camera renders at planeDistance in front of it, facing it and filling its view height
+    // (the canvas's size must already be set).
     static void PlaceCanvas(RectTransform& root, const Camera& camera, float planeDistance);
 };
 

@@ -2,6 +2,7 @@
 #include "engine/input/GestureManager.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/LongPressGestureRecognizer.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -9,6 +10,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/RectTransformUtility.hpp"
 #include "engine/ui/Slider.hpp"
 
 #include "tests/support/HeadlessRuntime.hpp"
@@ -178,6 +180,44 @@ TEST_F(PointerRoutingTest, AScaledCanvasMapsPixelsThroughItsScale) {
     EXPECT_EQ(clicks, 0);
     Tap(540 + 50 * scale + 3, 960);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerRoutingTest, ACameraCanvasFillsTheViewAndMapsThePointerThroughTheCamera) {
+    auto& eye = SceneObject::Create("camera");
+    eye.transform().position({3, 2, -10});
+    Camera& camera = eye.AddComponent<Camera>();
+    Canvas& canvas = MakeCanvas();
+    canvas.renderMode = RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = &camera;
+    canvas.planeDistance = 50.f;
+    Step();
+    auto& root = dynamic_cast<RectTransform&>(canvas.transform());
+    const auto corners = root.GetWorldCorners();
+    EXPECT_NEAR(corners[0].z, 40.f, 1e-3f);
+    const Vector2 bottomLeft = RectTransformUtility::WorldToScreenPoint(&camera, corners[0]);
+    const Vector2 topRight = RectTransformUtility::WorldToScreenPoint(&camera, corners[2]);
+    EXPECT_NEAR(bottomLeft.x, 0.f, 0.05f);
+    EXPECT_NEAR(bottomLeft.y, 0.f, 0.05f);
+    EXPECT_NEAR(topRight.x, 1080.f, 0.05f);
+    EXPECT_NEAR(topRight.y, 1920.f, 0.05f);
+
+    Button& button = MakeWidget(canvas.transform(), {-200, 300}, {100, 100});
+    int clicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *button.sceneObject().GetComponent<RectTransform>(), {340 + 30, 1260 - 20}, &camera, local));
+    EXPECT_NEAR(local.x, 30.f, 1e-2f);
+    EXPECT_NEAR(local.y, -20.f, 1e-2f);
+    Tap(340 + 45, 1260);
+    EXPECT_EQ(clicks, 1);
+    Tap(340 + 55, 1260);
+    EXPECT_EQ(clicks, 1);
+
+    eye.transform().position({3, 2, 100}); // the canvas is now behind the camera's old plane: nothing to hit
+    canvas.renderMode = RenderMode::WorldSpace;
+    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *button.sceneObject().GetComponent<RectTransform>(), {540, 960}, &camera, local));
 }
 
 TEST_F(PointerRoutingTest, ASliderFollowsTheDragAndClampsItsValue) {
