@@ -27,8 +27,9 @@ Vector2 RectTransform::AnchorReference() const noexcept {
 
 Vector2 RectTransform::anchoredPosition() const noexcept {
     const Vector3 local = localPosition();
+    // Until laid out once, the declared anchored position wins over the pose the object was built with.
     const bool stale =
-        !_applied || parent() != _appliedParent || local.x != _appliedLocal.x || local.y != _appliedLocal.y;
+        _applied && (parent() != _appliedParent || local.x != _appliedLocal.x || local.y != _appliedLocal.y);
     return stale ? Vector2(local.x, local.y) - AnchorReference() : _anchoredPosition;
 }
 
@@ -48,6 +49,10 @@ void RectTransform::Apply() {
             rectChild->Apply();
         }
     }
+}
+
+void RectTransform::OnComponentCreated() {
+    if (!_applied) Apply();
 }
 
 void RectTransform::anchorMin(const Vector2& value) {

@@ -46,6 +46,9 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
+protected:
+    void OnComponentCreated() override;
+
 private:
     friend class Canvas;
 
