@@ -16,8 +16,8 @@ bool Canvas::isRootCanvas() const {
     return !parent || !parent->sceneObject().GetComponentInParent<Canvas>(true);
 }
 
-Canvas& Canvas::rootCanvas() {
-    Canvas* root = this;
+const Canvas& Canvas::rootCanvas() const {
+    const Canvas* root = this;
     for (const Transform* t = transform().parent(); t; t = t->parent())
         if (Canvas* canvas = t->sceneObject().GetComponent<Canvas>()) root = canvas;
     return *root;

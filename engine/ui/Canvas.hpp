@@ -22,7 +22,7 @@ public:
     ENGINE_FIELDS(Component, renderMode, worldCamera, sortingOrder, planeDistance)
 
     bool isRootCanvas() const;
-    Canvas& rootCanvas();
+    const Canvas& rootCanvas() const;
     float scaleFactor() const noexcept { return _scaleFactor; }
     // The camera pointer positions go through: none for an overlay, or a camera canvas without its camera.
     const Camera* eventCamera() const noexcept;

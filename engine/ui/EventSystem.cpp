@@ -46,7 +46,7 @@ std::vector<Canvas*> RootCanvasesInDrawOrder() {
 
 const Camera* CameraOf(const Selectable& target) {
     const Canvas* canvas = target.sceneObject().GetComponentInParent<Canvas>(true);
-    return canvas ? const_cast<Canvas*>(canvas)->rootCanvas().eventCamera() : nullptr;
+    return canvas ? canvas->rootCanvas().eventCamera() : nullptr;
 }
 
 template <class F>
