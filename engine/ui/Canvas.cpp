@@ -1,15 +1,52 @@
 #include "engine/ui/Canvas.hpp"
 
 #include "engine/core/Application.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScreenProjection.hpp"
 
+#include <algorithm>
+
 namespace Engine {
 
+namespace {
+
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+const int resetKey = 0;
+const bool resetRegistered = (Runtime::RegisterReset(&resetKey, [] { Enabled().clear(); }), true);
+
+} // namespace
+
 ENGINE_REGISTER_COMPONENT(Canvas);
+
+const std::vector<Canvas*>& Canvas::EnabledCanvases() noexcept {
+    return Enabled();
+}
+
+void Canvas::OnComponentEnabled() {
+    auto& canvases = Enabled();
+    if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) {
+        auto later = std::find_if(canvases.begin(), canvases.end(),
+                                  [&](const Canvas* c) { return c->GetInstanceID() > GetInstanceID(); });
+        canvases.insert(later, this);
+    }
+    UpdateLayout();
+}
+
+void Canvas::OnComponentDisabled() {
+    std::erase(Enabled(), this);
+}
+
+void Canvas::OnComponentDestroyed() {
+    std::erase(Enabled(), this);
+}
 
 bool Canvas::isRootCanvas() const {
     const Transform* parent = transform().parent();

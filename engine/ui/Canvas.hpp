@@ -7,6 +7,8 @@
 #include "engine/core/Ref.hpp"
 #include "engine/render/Camera.hpp"
 
+#include <vector>
+
 namespace Engine {
 
 class RectTransform;
@@ -28,9 +30,13 @@ public:
     const Camera* eventCamera() const noexcept;
     // Fits a root screen-space canvas to the screen (size, scale, placement); nothing for other canvases.
     void UpdateLayout();
+    // Enabled canvases on active objects, in creation order.
+    static const std::vector<Canvas*>& EnabledCanvases() noexcept;
 
 protected:
-    void OnComponentEnabled() override { UpdateLayout(); }
+    void OnComponentEnabled() override;
+    void OnComponentDisabled() override;
+    void OnComponentDestroyed() override;
 
 private:
     float _scaleFactor = 1.f;

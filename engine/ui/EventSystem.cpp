@@ -1,7 +1,7 @@
 #include "engine/ui/EventSystem.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/core/Objects.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -19,6 +19,7 @@ const bool registered = (Runtime::RegisterSystemFactory(20, [] { return std::mak
 bool Hits(const Graphic& graphic, const Vector2& screenPoint, const Camera* camera) {
     if (!graphic.raycastTarget || !graphic.isActiveAndEnabled()) return false;
     const RectTransform* rect = graphic.rectTransform();
+    // The rectangle first: the group walks up the hierarchy cost more and matter only for hits.
     if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, camera)) return false;
     const SceneObject& object = graphic.sceneObject();
     return CanvasGroup::EffectiveInteractable(object) && CanvasGroup::EffectiveBlocksRaycasts(object);
@@ -35,8 +36,8 @@ Graphic* TopmostIn(const Canvas& canvas, const Vector2& screenPoint) {
 
 std::vector<Canvas*> RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+    for (Canvas* canvas : Canvas::EnabledCanvases())
+        if (canvas->isRootCanvas()) roots.push_back(canvas);
     auto layer = [](const Canvas* c) { return c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0; };
     std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
         return layer(a) != layer(b) ? layer(a) < layer(b) : a->sortingOrder < b->sortingOrder;
@@ -84,8 +85,10 @@ bool EventSystem::IsPointerOverGameObject(int fingerId) {
 
 void EventSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Input) return;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled()) canvas->UpdateLayout();
+    // A copy: a layout step may not change the set, but a handler elsewhere in the frame may.
+    const std::vector<Canvas*> canvases = Canvas::EnabledCanvases();
+    for (Canvas* canvas : canvases)
+        canvas->UpdateLayout();
     Route();
 }
 
