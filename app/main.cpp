@@ -1,4 +1,7 @@
-// The game host: loads the first scene of the build list and runs the frame loop headless.
+// The game host: runs the game's start-up hooks, loads the first scene of the build list and runs the frame loop
+// headless.
+#include "Scripts/Runtime/Core/GameLaunch.hpp"
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
         Engine::Log::Error("The build list has no scenes to run.");
         return EXIT_FAILURE;
     }
+    Vantor::GameLaunch::RunBeforeFirstScene();
     runtime.LoadScene(0);
     runtime.StepFrames(options.frames);
     std::cout << "game: ran " << options.frames << " frames headless, active scene '" << runtime.GetActiveScene().name()
