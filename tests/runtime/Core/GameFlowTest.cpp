@@ -296,6 +296,23 @@ TEST_F(GameFlowTest, SingleControllerRunsItsClosingStepByFlags) {
     }
 }
 
+TEST_F(GameFlowTest, DestroyingASingleControllerEndsItsSequenceAndItsObject) {
+    Engine::SceneObject* built = nullptr;
+    {
+        Engine::Runtime::BuildScope scope(runtime());
+        built = &runtime().CreateObject("Single");
+        built->AddComponent<TestSingleController>().journal = &journal;
+    }
+    runtime().Activate(*built);
+    const Engine::Ref<Engine::SceneObject> builtRef(built);
+    ASSERT_EQ(journal, (Journal{"initialize", "main"}));
+    Engine::DestroyImmediate(*built->GetComponent<TestSingleController>());
+    StepFrames(3);
+    EXPECT_FALSE(builtRef);
+    EXPECT_EQ(journal, (Journal{"initialize", "main"}));
+    EXPECT_EQ(TestSingleController::instance(), nullptr);
+}
+
 TEST_F(GameFlowTest, GameSystemLookupFindsTheSystemOnTheStageAndRetriesAMiss) {
     EXPECT_EQ(TestSystem::GetInstance<TestStage>(), nullptr);
     Level level = BuildLevel({"found"});
