@@ -220,5 +220,23 @@ TEST_F(CameraLookAtTargetCompTest, RigAndMarkerBringWhatTheyRequire) {
     EXPECT_EQ(&withMarker.GetComponent<CameraLookAtTargetComp>()->GetCamera(), &existingCamera);
 }
 
+TEST_F(CameraLookAtTargetCompTest, CopiesCarryTheOrbitAndAnOutsideTarget) {
+    auto& rig = MakeRig();
+    auto& target = MakeTarget(Vector3(0, 1, 0));
+    rig.target(target);
+    rig.offset(Vector3(1, 2, 3));
+    rig.UpdateCameraFromTargetPosition(6, 40, 100, true);
+
+    auto& copy = Engine::Instantiate(rig);
+    EXPECT_NE(&copy, &rig);
+    EXPECT_EQ(copy.target(), &target);
+    ExpectVectorNear(copy.offset(), Vector3(1, 2, 3));
+    EXPECT_EQ(copy.distance(), 6.f);
+    EXPECT_EQ(copy.polarAngle(), 40.f);
+    EXPECT_EQ(copy.azimuthalAngle(), 100.f);
+    EXPECT_EQ(copy.sceneObject().GetComponents<Engine::Camera>().size(), 1u);
+    EXPECT_EQ(copy.sceneObject().GetComponents<EditorExcuteInEditFollowCameraLookAtTarget>().size(), 1u);
+}
+
 } // namespace
 } // namespace Vantor
