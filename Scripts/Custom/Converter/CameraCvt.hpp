@@ -6,7 +6,7 @@
 
 namespace Engine {
 class Camera;
-class Transform;
+class RectTransform;
 } // namespace Engine
 
 namespace Vantor {
@@ -23,7 +23,7 @@ public:
     // the screen), as (x, y, 0); a point whose view ray misses the plane maps to zero.
     static Engine::Vector3 WorldToScreenSpaceCamera(const Engine::Camera& worldCamera,
                                                     const Engine::Camera* canvasCamera,
-                                                    const Engine::Transform& canvasRect,
+                                                    const Engine::RectTransform& canvasRect,
                                                     const Engine::Vector3& worldPosition);
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/PhysicsBody.hpp"
 
 #include <algorithm>
 
@@ -26,13 +27,23 @@ void RunUtility::StopX() noexcept {
     _moveVelocity = Engine::Vector3(0.f, 0.f, _runSpeed);
 }
 
-float RunUtility::ClampX(float x) const noexcept {
+Engine::Vector3 RunUtility::Clamped(const Engine::Vector3& position) const noexcept {
     // Bounds given the wrong way round would otherwise pin every position to the first one.
-    return Engine::Mathf::Clamp(x, std::min(_minMovePosX, _maxMovePosX), std::max(_minMovePosX, _maxMovePosX));
+    const float x =
+        Engine::Mathf::Clamp(position.x, std::min(_minMovePosX, _maxMovePosX), std::max(_minMovePosX, _maxMovePosX));
+    return Engine::Vector3(x, position.y, position.z);
+}
+
+void RunUtility::Run(Engine::PhysicsBody& body, const Engine::Vector3& position) const {
+    body.MovePosition(Clamped(position));
 }
 
 void RunUtility::Run(Engine::SceneObject& object, const Engine::Vector3& position) const {
-    object.transform().position(Engine::Vector3(ClampX(position.x), position.y, position.z));
+    object.transform().position(Clamped(position));
+}
+
+void RunUtility::RunZ(Engine::PhysicsBody& body) const {
+    Run(body, body.transform().position() + _moveVelocity);
 }
 
 void RunUtility::RunZ(Engine::SceneObject& object) const {
@@ -44,6 +55,10 @@ Engine::Vector3 RunUtility::SmoothTarget(const Engine::Vector3& current, float s
     target.x = Engine::Mathf::SmoothDamp(current.x, target.x, _smoothVelocity.x, smoothTime, Engine::Mathf::Infinity,
                                          Engine::Time::deltaTime());
     return target;
+}
+
+void RunUtility::RunSmoothZ(Engine::PhysicsBody& body, float smoothTime) {
+    Run(body, SmoothTarget(body.transform().position(), smoothTime));
 }
 
 void RunUtility::RunSmoothZ(Engine::SceneObject& object, float smoothTime) {

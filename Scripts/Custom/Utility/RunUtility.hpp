@@ -6,8 +6,9 @@
 #include "engine/core/Vector3.hpp"
 
 namespace Engine {
+class PhysicsBody;
 class SceneObject;
-}
+} // namespace Engine
 
 namespace Vantor {
 
@@ -27,15 +28,19 @@ public:
                float dragMoveSpeed) noexcept;
     void StopX() noexcept;
 
-    // Places the object at position with x clamped to the bounds (taken in either order).
+    // Places the object at position with x clamped to the bounds (taken in either order); a body gets there by a
+    // kinematic move at the next physics step.
+    void Run(Engine::PhysicsBody& body, const Engine::Vector3& position) const;
     void Run(Engine::SceneObject& object, const Engine::Vector3& position) const;
-    // One call moves by one moveVelocity; no time step is applied.
+    // One call moves by one moveVelocity from the current world position; no time step is applied.
+    void RunZ(Engine::PhysicsBody& body) const;
     void RunZ(Engine::SceneObject& object) const;
     // As RunZ, with the sideways part eased toward its target over smoothTime.
+    void RunSmoothZ(Engine::PhysicsBody& body, float smoothTime);
     void RunSmoothZ(Engine::SceneObject& object, float smoothTime);
 
 private:
-    float ClampX(float x) const noexcept;
+    Engine::Vector3 Clamped(const Engine::Vector3& position) const noexcept;
     Engine::Vector3 SmoothTarget(const Engine::Vector3& current, float smoothTime);
 
     Engine::Vector3 _moveVelocity;

@@ -4,6 +4,7 @@
 #include "engine/core/Quaternion.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "tests/custom/Component/Camera/CameraTestSupport.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
 
@@ -17,8 +18,8 @@ using Testing::ExpectVectorNear;
 class CameraCvtTest : public Engine::Testing::HeadlessRuntimeTest {
 protected:
     // A canvas plane ten units in front of a camera at the origin, facing it.
-    Engine::Transform& MakeCanvas(const Vector3& position = Vector3(0, 0, 10)) {
-        auto& canvas = Engine::SceneObject::Create("Canvas").transform();
+    Engine::RectTransform& MakeCanvas(const Vector3& position = Vector3(0, 0, 10)) {
+        auto& canvas = Engine::SceneObject::Create("Canvas").AddComponent<Engine::RectTransform>();
         canvas.position(position);
         return canvas;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/PhysicsBody.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
 
 #include <algorithm>
@@ -117,6 +118,29 @@ TEST_F(RunUtilityTest, SmoothRunIsClampedToo) {
     for (int call = 0; call < 10; ++call)
         run.RunSmoothZ(runner, 0.05f);
     EXPECT_EQ(PositionOf(runner).x, 1.f);
+}
+
+TEST_F(RunUtilityTest, BodiesMoveThereKinematicallyAtTheNextStep) {
+    RunUtility run(0.5f, 3, -3);
+    auto& runner = MakeRunner(Vector3(2.5f, 1, 0));
+    auto& body = runner.AddComponent<Engine::PhysicsBody>();
+    body.isKinematic = true;
+    run.MoveX(Vector2(0, 0), Vector2(10, 0), 0.1f);
+    run.RunZ(body);
+    EXPECT_EQ(PositionOf(runner), Vector3(2.5f, 1, 0)); // not before the physics step
+    EXPECT_EQ(body.position(), Vector3(3, 1, 0.5f));
+    StepFrames(3);
+    const Vector3 moved = PositionOf(runner);
+    EXPECT_NEAR(moved.x, 3.f, 1e-4f);
+    EXPECT_NEAR(moved.y, 1.f, 1e-4f);
+    EXPECT_NEAR(moved.z, 0.5f, 1e-4f);
+
+    run.Run(body, Vector3(-9, 0, 0));
+    EXPECT_EQ(body.position(), Vector3(-3, 0, 0));
+    run.StopX();
+    run.RunSmoothZ(body, 0.2f);
+    EXPECT_EQ(body.position().x, moved.x); // no sideways target left: x holds
+    EXPECT_NEAR(body.position().z, 1.f, 1e-4f);
 }
 
 } // namespace
