@@ -4,6 +4,7 @@
 
 #include "engine/core/Asset.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/physics/PhysicsTypes.hpp"
 
 namespace Krumbel {
 
@@ -14,12 +15,13 @@ class MeshSettingsObj : public Engine::Asset {
 public:
     EmptyAction emptyAction = EmptyAction::Destroy;
     bool useThreadedCollisionBaking = true;
+    Engine::MeshColliderCookingOptions cookingOptions = Engine::MeshColliderCookingOptions::None;
     bool freezeRbWhileBaking = true;
     MeshCalculationType mesherType = MeshCalculationType::Simple;
     bool meshConstructionJob = true;
 
-    ENGINE_FIELDS(Engine::Asset, emptyAction, useThreadedCollisionBaking, freezeRbWhileBaking, mesherType,
-                  meshConstructionJob)
+    ENGINE_FIELDS(Engine::Asset, emptyAction, useThreadedCollisionBaking, cookingOptions, freezeRbWhileBaking,
+                  mesherType, meshConstructionJob)
 };
 
 } // namespace Krumbel

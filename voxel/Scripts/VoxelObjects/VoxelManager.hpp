@@ -14,6 +14,7 @@
 #include "engine/core/Quaternion.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Vector3.hpp"
+#include "engine/render/Material.hpp"
 
 #include <deque>
 #include <filesystem>
@@ -28,6 +29,7 @@ namespace Krumbel {
 
 class VoxelManager : public Engine::Component {
 public:
+    std::shared_ptr<Engine::Material> standardMaterial;
     std::shared_ptr<MeshSettingsObj> standardMeshSettings;
     ColliderType standardCollider = ColliderType::Standard;
     Engine::Ref<Engine::Transform> fragmentParent;
@@ -62,7 +64,8 @@ public:
     // A new VoxelData the caller owns (no arrays shared with the cache or other callers), or nothing.
     std::optional<VoxelData> LoadAndCacheVoxFile(const std::string& modelpath, int modelIndex);
 
-    ENGINE_FIELDS(Engine::Component, standardMeshSettings, standardCollider, fragmentParent, fragmentPools)
+    ENGINE_FIELDS(Engine::Component, standardMaterial, standardMeshSettings, standardCollider, fragmentParent,
+                  fragmentPools)
 
 protected:
     void OnComponentCreated() override;
