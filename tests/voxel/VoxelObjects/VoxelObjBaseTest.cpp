@@ -66,6 +66,25 @@ TEST_F(VoxelObjBaseTest, FirstAssignmentMeshesTwiceAndPlacesThePivotOnce) {
     }
 }
 
+TEST_F(VoxelObjBaseTest, EveryMesherAndBuildPathShowsTheSameMesh) {
+    using Krumbel::MeshCalculationType;
+    const auto shown = [&](MeshCalculationType type, bool constructionJob) {
+        VoxelObjectRig rig(runtime(), RigCollider::None, false, [&](VoxelObjectRig& r) {
+            r.settings->mesherType = type;
+            r.settings->meshConstructionJob = constructionJob;
+        });
+        rig.voxel->AssignVoxelData(Box({4, 5, 3}, [](int x, int y, int z) { return (x + y + z) % 3 != 0; }), false);
+        Settle();
+        EXPECT_EQ(rig.meshesGenerated, 2);
+        return rig.filter->sharedMesh ? rig.filter->sharedMesh->triangles().size() : 0u;
+    };
+    const auto reference = shown(MeshCalculationType::Simple, true);
+    EXPECT_GT(reference, 0u);
+    EXPECT_EQ(shown(MeshCalculationType::Simple, false), reference);
+    EXPECT_EQ(shown(MeshCalculationType::Parallel3, true), reference);
+    EXPECT_EQ(shown(MeshCalculationType::Parallel3, false), reference);
+}
+
 TEST_F(VoxelObjBaseTest, CountsFollowTheDataOnlyWhenAsked) {
     for (const bool counting : {true, false}) {
         VoxelObjectRig rig(runtime(), RigCollider::None, false,
