@@ -331,3 +331,28 @@ TEST_F(VoxelObjBaseTest, IndexConversionsRoundTrip) {
 }
 
 } // namespace
+
+namespace {
+
+class VoxelObjWithoutListenersTest : public Engine::Testing::HeadlessRuntimeTest {
+    Engine::JobExecutorScope inlineJobs{Engine::ExecutorKind::Inline};
+};
+
+TEST_F(VoxelObjWithoutListenersTest, LivesAndDiesWithNobodyListening) {
+    VoxelObjectRig rig(runtime(), RigCollider::Box, false, [](VoxelObjectRig& r) {
+        r.voxel->onMeshGenerated = nullptr;
+        r.voxel->onVoxeldataChanged = nullptr;
+        r.voxel->onVoxelDestroy = nullptr;
+    });
+    Engine::Ref<Engine::SceneObject> object(*rig.object);
+    rig.voxel->AssignVoxelData(Box({2, 2, 2}), false);
+    StepFrames(6);
+    EXPECT_GT(rig.shownVertices(), 0);
+    Krumbel::Testing::EmptyAllCells(*rig.voxel->voxelData);
+    rig.voxel->meshRegenerationRequested = true;
+    StepFrames(6);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+} // namespace

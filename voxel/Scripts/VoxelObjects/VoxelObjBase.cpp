@@ -99,7 +99,7 @@ void VoxelObjBase::AssignVoxelData(std::unique_ptr<VoxelData> data, bool editorM
         Create(editorMode);
     }
     // An editor-mode creation has already released the data again.
-    if (voxelData) onVoxeldataChanged.Invoke(*voxelData);
+    if (voxelData && onVoxeldataChanged) onVoxeldataChanged.Invoke(*voxelData);
 }
 
 void VoxelObjBase::Create(bool editorMode) {
@@ -200,7 +200,7 @@ void VoxelObjBase::SetMesh(std::shared_ptr<Engine::Mesh> m, bool editorMode) {
         cMesh = m;
         _cMeshRetired = false;
     }
-    onMeshGenerated.Invoke(m);
+    if (onMeshGenerated) onMeshGenerated.Invoke(m);
 
     std::shared_ptr<Engine::Mesh> usable = (m && m->vertexCount() > 0) ? m : nullptr;
     if (!usable && !editorMode) objectDestructionRequested = true;
@@ -267,7 +267,7 @@ void VoxelObjBase::DisposeAll() {
 }
 
 void VoxelObjBase::DestroyVoxObj() {
-    onVoxelDestroy.Invoke();
+    if (onVoxelDestroy) onVoxelDestroy.Invoke();
     Clear();
     const EmptyAction action = meshSettings ? meshSettings->emptyAction : EmptyAction::Destroy;
     switch (action) {
