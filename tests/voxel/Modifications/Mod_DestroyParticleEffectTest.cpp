@@ -98,8 +98,8 @@ TEST_F(Mod_DestroyParticleEffectTest, TintWithoutAParticleEffectStillPlacesTheOb
 }
 
 TEST_F(Mod_DestroyParticleEffectTest, WithoutATemplateTheObjectIsStillDestroyedOnce) {
-    VoxelObjectRig& rig = DestroyedObject([](Mod_DestroyParticleEffect&) {});
-    const Engine::Ref<Engine::SceneObject> object(rig.object);
+    Engine::Ref<Engine::SceneObject> object;
+    VoxelObjectRig& rig = DestroyedObject([&](Mod_DestroyParticleEffect& mod) { object = mod.sceneObject().ref(); });
     StepFrames(2);
     EXPECT_EQ(rig.destroyed, 1);
     EXPECT_FALSE(object);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using Engine::LogLevel;
@@ -22,17 +25,23 @@ protected:
     Engine::JobExecutorScope inlineJobs{Engine::ExecutorKind::Inline};
 
     struct Rig {
-        std::unique_ptr<VoxelObjectRig> object;
+        VoxelObjectRig* object = nullptr;
         Mod_VoxelMass* mass = nullptr;
     };
     Rig Place(bool withBody, float voxelMass = 0.05f) {
         Rig rig;
-        rig.object = std::make_unique<VoxelObjectRig>(runtime(), RigCollider::None, withBody, [&](VoxelObjectRig& r) {
-            rig.mass = &r.object->AddComponent<Mod_VoxelMass>();
-            rig.mass->voxelMass = voxelMass;
-        });
+        // The rig's counters are written by the object's callbacks, so it lives as long as the test.
+        _rigs.push_back(
+            std::make_unique<VoxelObjectRig>(runtime(), RigCollider::None, withBody, [&](VoxelObjectRig& r) {
+                rig.mass = &r.object->AddComponent<Mod_VoxelMass>();
+                rig.mass->voxelMass = voxelMass;
+            }));
+        rig.object = _rigs.back().get();
         return rig;
     }
+
+private:
+    std::vector<std::unique_ptr<VoxelObjectRig>> _rigs;
 };
 
 TEST_F(Mod_VoxelMassTest, MassIsVoxelMassTimesActiveVoxelsOfNewData) {
