@@ -51,7 +51,7 @@ struct SolidContacts {
         Engine::Collision collision;
         collision.otherCollider = Engine::Ref<Engine::Collider>(other);
         collision.otherObject = Engine::Ref<Engine::SceneObject>(other.sceneObject());
-        Engine::ObservableContactTrigger::Of(watched.sceneObject()).RaiseCollisionEnter(collision);
+        Engine::ObservableContactTrigger::Of(watched.sceneObject()).OnCollisionEnter(collision);
     }
     static const Engine::SceneObject* OtherOf(const Emitted& e) { return e.sceneObject(); }
 };
@@ -60,7 +60,7 @@ struct TriggerEntries {
     using Comp = Opened<TriggerEnterWithTagComp>;
     using Emitted = Engine::Collider*;
     static void Raise(Engine::Collider& watched, Engine::Collider& other) {
-        Engine::ObservableContactTrigger::Of(watched.sceneObject()).RaiseTriggerEnter(other);
+        Engine::ObservableContactTrigger::Of(watched.sceneObject()).OnTriggerEnter(other);
     }
     static const Engine::SceneObject* OtherOf(const Emitted& e) { return &e->sceneObject(); }
 };
