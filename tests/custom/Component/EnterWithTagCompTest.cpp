@@ -5,9 +5,11 @@
 #include "engine/core/Errors.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/TypeRegistry.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Collision.hpp"
 #include "engine/rx/ObservableContactTrigger.hpp"
+#include "tests/custom/SceneDocument.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,9 @@ public:
     void RecvAction() override { ++received; }
     int received = 0;
 };
+
+ENGINE_REGISTER_COMPONENT(CountingActReg);
+ENGINE_REGISTER_COMPONENT(CountingReceiver);
 
 // Opens the serialised settings, as the editor would set them.
 template <class Comp>
@@ -179,6 +184,29 @@ TYPED_TEST(EnterWithTagTest, MissingPartsAreSkippedButAMissingColliderFails) {
     EXPECT_EQ(this->emitted.size(), 1u) << "no register, and a receiver object without a receiver component";
     this->comp->_coll = nullptr;
     EXPECT_THROW(this->comp->Regist(), Engine::NullReferenceError);
+}
+
+class EnterWithTagSceneTest : public Engine::Testing::HeadlessRuntimeTest {};
+
+TEST_F(EnterWithTagSceneTest, ScenesAuthorEveryField) {
+    auto roots = BuildSceneObjects(R"([
+        {"name": "sensor", "id": "sensor", "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}},
+            {"type": "TriggerEnterWithTagComp", "fields": {"_coll": {"ref": "sensor", "component": "BoxCollider"},
+                "_tagName": "Coin", "_takeCount": 3, "_startActionCount": 2,
+                "_actRegComp": {"ref": "reg", "component": "CountingActReg"}, "_actRegRecv": {"ref": "recv"}}}]},
+        {"name": "reg", "id": "reg", "components": [{"type": "CountingActReg"}]},
+        {"name": "recv", "id": "recv", "components": [{"type": "CountingReceiver"}]},
+        {"name": "coin", "tag": "Coin", "components": [{"type": "BoxCollider"}]}])");
+    auto* comp = roots[0]->GetComponent<TriggerEnterWithTagComp>();
+    EXPECT_EQ(comp->tagName(), "Coin");
+    EXPECT_EQ(comp->coll(), roots[0]->GetComponent<Engine::Collider>());
+    Step();
+    auto& coin = *roots[3]->GetComponent<Engine::Collider>();
+    for (int i = 0; i < 5; ++i)
+        Engine::ObservableContactTrigger::Of(*roots[0]).OnTriggerEnter(coin);
+    EXPECT_EQ(comp->hitEnterCount(), 3) << "three taken, the first of them only counted";
+    EXPECT_EQ(roots[1]->GetComponent<CountingActReg>()->actions, 2);
+    EXPECT_EQ(roots[2]->GetComponent<CountingReceiver>()->received, 2);
 }
 
 } // namespace
