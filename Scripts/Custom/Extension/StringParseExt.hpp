@@ -1,0 +1,37 @@
+#pragma once
+// Texts to values in the current culture, four forms per type: ToX raises (FormatError for an unparsable text,
+// std::overflow_error for a number out of range), ToXOrNull gives an empty optional, ToXOrDefault the given
+// default, IsX answers whether the parse succeeds. Integers take white space around, one leading sign and
+// ASCII digits; floats also the culture's decimal point, group separators, an exponent, infinity and NaN.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace Vantor::StringParseExt {
+
+#define VANTOR_PARSE_FORMS(Name, Type)                                                                                 \
+    Type To##Name(std::u16string_view s);                                                                              \
+    std::optional<Type> To##Name##OrNull(std::u16string_view s) noexcept;                                              \
+    Type To##Name##OrDefault(std::u16string_view s, Type defaultValue = Type{}) noexcept;                              \
+    bool Is##Name(std::u16string_view s) noexcept;
+
+VANTOR_PARSE_FORMS(SByte, std::int8_t)
+VANTOR_PARSE_FORMS(Byte, std::uint8_t)
+VANTOR_PARSE_FORMS(Short, std::int16_t)
+VANTOR_PARSE_FORMS(UShort, std::uint16_t)
+VANTOR_PARSE_FORMS(Int, std::int32_t)
+VANTOR_PARSE_FORMS(UInt, std::uint32_t)
+VANTOR_PARSE_FORMS(Long, std::int64_t)
+VANTOR_PARSE_FORMS(ULong, std::uint64_t)
+VANTOR_PARSE_FORMS(Float, float)
+VANTOR_PARSE_FORMS(Double, double)
+VANTOR_PARSE_FORMS(Boolean, bool)
+VANTOR_PARSE_FORMS(Char, char16_t)
+
+#undef VANTOR_PARSE_FORMS
+
+// Keeps only the ASCII digits and parses them: signs, points and separators go with the rest.
+std::int32_t ToIntReplaceString(std::u16string_view s);
+
+} // namespace Vantor::StringParseExt
