@@ -81,7 +81,11 @@ Ref<SceneObject> AssetDatabase::LoadTemplate(std::string_view path) {
 std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
     auto& cache = Cache().assets;
     const std::string key(path);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    // A destroyed asset is never handed out again: the next load reads the file afresh.
+    if (auto it = cache.find(key); it != cache.end()) {
+        if (it->second->IsAlive()) return it->second;
+        cache.erase(it);
+    }
     auto document = ReadJson(path);
     if (!document) {
         Log::Error("Asset '" + key + "' could not be loaded: " + document.error());

@@ -65,6 +65,11 @@ TEST_F(AssetDatabaseTest, CatalogLoadsADataAssetByKeyWithItsFieldsAndReferences)
     ASSERT_TRUE(tuning->prefab);
     EXPECT_TRUE(tuning->prefab->isTemplate());
     EXPECT_EQ(AssetDatabase::Load<TuningAsset>("Assets/_Game/Data/Tuning.asset"), tuning) << "loaded once";
+    DestroyImmediate(*tuning);
+    auto reloaded = AssetDatabase::Load<TuningAsset>("Assets/_Game/Data/Tuning.asset");
+    ASSERT_TRUE(reloaded);
+    EXPECT_NE(reloaded, tuning) << "a destroyed asset is loaded afresh";
+    EXPECT_TRUE(reloaded->IsAlive());
 }
 
 TEST_F(AssetDatabaseTest, TemplatesInstantiateIntoTheSceneAndNeverRunThemselves) {
