@@ -3,6 +3,7 @@
 // range of it, reversal, sorting, clearing, first and last, and walks. Members that change nothing else return
 // the array for chaining; ranges that leave the array raise std::out_of_range.
 
+#include "Scripts/Custom/Core/CheckedCall.hpp"
 #include "Scripts/Custom/Extension/Detail/ListAccess.hpp"
 
 #include <algorithm>
@@ -26,14 +27,14 @@ template <class A, class P>
 int FindForward(const A& array, int start, int count, P& match) {
     CheckForward(Detail::Count(array), start, count);
     for (int i = start; i < start + count; ++i)
-        if (std::invoke(match, array[i])) return i;
+        if (Detail::CheckedCall(match, array[i])) return i;
     return -1;
 }
 template <class A, class P>
 int FindBackward(const A& array, int start, int count, P& match) {
     CheckBackward(Detail::Count(array), start, count);
     for (int i = start; i > start - count; --i)
-        if (std::invoke(match, array[i])) return i;
+        if (Detail::CheckedCall(match, array[i])) return i;
     return -1;
 }
 template <class A>
@@ -74,7 +75,7 @@ int FindIndex(const A& array, int startIndex, int count, P&& match) {
 // Calls `act` with the first passing index, when there is one.
 template <Detail::IndexableList A, class P, class Act>
 requires std::invocable<Act&, int> A& FindIndex(A& array, P&& match, Act&& act) {
-    if (const int i = FindIndex(array, match); i != -1) std::invoke(act, i);
+    if (const int i = FindIndex(array, match); i != -1) Detail::CheckedCall(act, i);
     return array;
 }
 
@@ -108,7 +109,7 @@ template <Detail::IndexableList A, class P>
 std::vector<Detail::ElementOf<A>> FindAll(const A& array, P&& match) {
     std::vector<Detail::ElementOf<A>> found;
     for (const auto& e : array)
-        if (std::invoke(match, e)) found.push_back(e);
+        if (Detail::CheckedCall(match, e)) found.push_back(e);
     return found;
 }
 
@@ -209,7 +210,7 @@ template <Detail::IndexableList A, class Act>
 requires std::invocable < Act&, Detail::ElementOf<A>
 &, int > A& ForEach(A& array, Act&& action) {
     for (int i = 0; i < Detail::Count(array); ++i)
-        std::invoke(action, array[i], i);
+        Detail::CheckedCall(action, array[i], i);
     return array;
 }
 

@@ -2,6 +2,7 @@
 // Helpers over a key-value map (std::map, std::unordered_map): null-safe clear, visiting, lookup with a default,
 // removal by keys or by values and a copy into an untyped table. Members that change the map return it.
 
+#include "Scripts/Custom/Core/CheckedCall.hpp"
 #include "Scripts/Custom/Extension/Hashtable.hpp"
 
 #include <concepts>
@@ -30,9 +31,9 @@ M& ForEach(M& self, A&& action) {
     int index = 0;
     for (auto& [key, value] : self) {
         if constexpr (std::invocable<A&, const typename M::key_type&, typename M::mapped_type&, int>)
-            std::invoke(action, key, value, index++);
+            Detail::CheckedCall(action, key, value, index++);
         else
-            std::invoke(action, key, value);
+            Detail::CheckedCall(action, key, value);
     }
     return self;
 }

@@ -3,6 +3,7 @@
 // a count or an index. Lazy members return a Sequence<T> that walks its source again on every walk, so a source
 // must allow a second walk; an lvalue source is kept by reference and must outlive the result.
 
+#include "Scripts/Custom/Core/CheckedCall.hpp"
 #include "Scripts/Custom/Extension/Sequence.hpp"
 #include "engine/core/Errors.hpp"
 
@@ -27,9 +28,9 @@ R& ForEach(R& self, A&& action) {
     int index = 0;
     for (auto&& e : self) {
         if constexpr (std::invocable<A&, decltype(e), int>)
-            std::invoke(action, e, index++);
+            Detail::CheckedCall(action, e, index++);
         else
-            std::invoke(action, e);
+            Detail::CheckedCall(action, e);
     }
     return self;
 }
@@ -74,7 +75,7 @@ Sequence<ElementOf<R>> Where(R&& source, P predicate) {
     return Lazy<T>(std::forward<R>(source), [predicate](auto next) {
         return [next, predicate]() mutable -> std::optional<T> {
             for (auto e = next(); e; e = next())
-                if (std::invoke(predicate, *e)) return e;
+                if (Detail::CheckedCall(predicate, *e)) return e;
             return std::nullopt;
         };
     });
@@ -85,7 +86,7 @@ auto ExtremeKey(const R& self, F& selector) {
     using Key = std::remove_cvref_t<std::invoke_result_t<F&, const ElementOf<R>&>>;
     std::optional<Key> best;
     for (const auto& e : self) {
-        Key key = std::invoke(selector, e);
+        Key key = Detail::CheckedCall(selector, e);
         if (!best || (Largest ? *best < key : key < *best)) best = std::move(key);
     }
     if (!best) throw Engine::InvalidOperationError("Sequence contains no elements");
@@ -96,7 +97,7 @@ template <bool Largest, class R, class F>
 ElementOf<R> ElementBy(const R& self, F& selector) {
     const auto extreme = ExtremeKey<R, F, Largest>(self, selector);
     for (const auto& e : self)
-        if (std::invoke(selector, e) == extreme) return e;
+        if (Detail::CheckedCall(selector, e) == extreme) return e;
     return ElementOf<R>{};
 }
 
@@ -138,7 +139,8 @@ Sequence<ElementOf<R>> NotNull(R&& self) {
 
 template <std::ranges::viewable_range R, class P>
 Sequence<ElementOf<R>> WhereNot(R&& self, P predicate) {
-    return Impl::Where(std::forward<R>(self), [predicate](const auto& e) { return !std::invoke(predicate, e); });
+    return Impl::Where(std::forward<R>(self),
+                       [predicate](const auto& e) { return !Detail::CheckedCall(predicate, e); });
 }
 
 // The first element of each key, in sequence order; each walk starts with no key seen.
@@ -149,7 +151,7 @@ Sequence<ElementOf<R>> Distinct(R&& self, F selector) {
     return Impl::Lazy<T>(std::forward<R>(self), [selector](auto next) {
         return [next, selector, seen = std::unordered_set<Key>{}]() mutable -> std::optional<T> {
             for (auto e = next(); e; e = next())
-                if (seen.insert(std::invoke(selector, *e)).second) return e;
+                if (seen.insert(Detail::CheckedCall(selector, *e)).second) return e;
             return std::nullopt;
         };
     });
@@ -160,7 +162,7 @@ bool SequenceEqual(const R& self, const S& second, F&& selector) {
     auto a = std::ranges::begin(self);
     auto b = std::ranges::begin(second);
     for (; a != std::ranges::end(self) && b != std::ranges::end(second); ++a, ++b)
-        if (!(std::invoke(selector, *a) == std::invoke(selector, *b))) return false;
+        if (!(Detail::CheckedCall(selector, *a) == Detail::CheckedCall(selector, *b))) return false;
     return a == std::ranges::end(self) && b == std::ranges::end(second);
 }
 
@@ -274,7 +276,7 @@ template <std::ranges::input_range R, class F>
 ElementOf<R> RandomAtWeight(const R& self, F&& selector) {
     std::int64_t total = 0;
     for (const auto& e : self) {
-        total += std::invoke(selector, e);
+        total += Detail::CheckedCall(selector, e);
         if (total > std::numeric_limits<std::int32_t>::max() || total < std::numeric_limits<std::int32_t>::min())
             throw std::overflow_error("Arithmetic operation resulted in an overflow.");
     }
@@ -283,7 +285,7 @@ ElementOf<R> RandomAtWeight(const R& self, F&& selector) {
         total == 0 ? 0 : std::uniform_int_distribution<std::int64_t>(0, total - 1)(Impl::Random());
     std::int64_t running = 0;
     for (const auto& e : self) {
-        running += std::invoke(selector, e);
+        running += Detail::CheckedCall(selector, e);
         if (draw < running) return e;
     }
     return ElementOf<R>{};

@@ -2,7 +2,9 @@
 // Queries, walks and in-place edits over an indexable list (std::vector and anything with size, [] and push_back).
 // Forward walks read the count before every step, so an action that grows or shrinks the list is seen at once.
 
+#include "Scripts/Custom/Core/CheckedCall.hpp"
 #include "Scripts/Custom/Extension/Detail/ListAccess.hpp"
+#include "Scripts/Custom/Extension/IListExt.hpp"
 
 #include <concepts>
 #include <cstdint>
@@ -15,14 +17,14 @@ namespace Vantor::IListExt {
 template <Detail::IndexableList L, class P>
 bool All(const L& self, P&& predicate) {
     for (int i = 0; i < Detail::Count(self); ++i)
-        if (!std::invoke(predicate, self[i])) return false;
+        if (!Detail::CheckedCall(predicate, self[i])) return false;
     return true;
 }
 
 template <Detail::IndexableList L, class P>
 bool Any(const L& self, P&& predicate) {
     for (int i = 0; i < Detail::Count(self); ++i)
-        if (std::invoke(predicate, self[i])) return true;
+        if (Detail::CheckedCall(predicate, self[i])) return true;
     return false;
 }
 
@@ -30,7 +32,7 @@ template <Detail::IndexableList L, class P>
 int Count(const L& self, P&& predicate) {
     int count = 0;
     for (int i = 0; i < Detail::Count(self); ++i)
-        if (std::invoke(predicate, self[i])) ++count;
+        if (Detail::CheckedCall(predicate, self[i])) ++count;
     return count;
 }
 
@@ -42,7 +44,7 @@ bool Contains(const L& self, const Detail::ElementOf<L>& value) {
 template <Detail::IndexableList L, class P>
 int FindIndex(const L& self, P&& match) {
     for (int i = 0; i < Detail::Count(self); ++i)
-        if (std::invoke(match, self[i])) return i;
+        if (Detail::CheckedCall(match, self[i])) return i;
     return -1;
 }
 
@@ -55,7 +57,7 @@ Detail::ElementOf<L> Find(const L& self, P&& match) {
 template <Detail::IndexableList L, class P>
 int FindLastIndex(const L& self, P&& match) {
     for (int i = Detail::Count(self) - 1; i >= 0; --i)
-        if (std::invoke(match, self[i])) return i;
+        if (Detail::CheckedCall(match, self[i])) return i;
     return -1;
 }
 
@@ -69,7 +71,7 @@ template <Detail::IndexableList L, class P>
 std::vector<Detail::ElementOf<L>> FindAll(const L& self, P&& match) {
     std::vector<Detail::ElementOf<L>> found;
     for (int i = 0; i < Detail::Count(self); ++i)
-        if (std::invoke(match, self[i])) found.push_back(self[i]);
+        if (Detail::CheckedCall(match, self[i])) found.push_back(self[i]);
     return found;
 }
 
@@ -84,7 +86,7 @@ requires SignedKey<F, Detail::ElementOf<L>> || UnsignedKey<F, Detail::ElementOf<
 auto Sum(const L& self, F&& selector) {
     std::uint32_t sum = 0;
     for (int i = 0; i < Detail::Count(self); ++i)
-        sum += static_cast<std::uint32_t>(std::invoke(selector, self[i]));
+        sum += static_cast<std::uint32_t>(Detail::CheckedCall(selector, self[i]));
     return static_cast<std::invoke_result_t<F&, const Detail::ElementOf<L>&>>(sum);
 }
 
@@ -92,7 +94,7 @@ template <Detail::IndexableList L, class F>
 requires UnsignedKey<F, Detail::ElementOf<L>> std::uint32_t Max(const L& self, F&& selector) {
     std::uint32_t result = 0;
     for (int i = 0; i < Detail::Count(self); ++i) {
-        const std::uint32_t key = std::invoke(selector, self[i]);
+        const std::uint32_t key = Detail::CheckedCall(selector, self[i]);
         if (result < key) result = key;
     }
     return result;
@@ -102,39 +104,23 @@ template <Detail::IndexableList L, class F>
 requires UnsignedKey<F, Detail::ElementOf<L>> std::uint32_t Min(const L& self, F&& selector) {
     std::uint32_t result = 4294967295u;
     for (int i = 0; i < Detail::Count(self); ++i) {
-        const std::uint32_t key = std::invoke(selector, self[i]);
+        const std::uint32_t key = Detail::CheckedCall(selector, self[i]);
         if (key < result) result = key;
     }
     return result;
 }
 
-namespace Impl {
-// The extreme key with either key width; the signed seeds are the ends of the 32-bit range.
-template <bool Largest, class L, class F>
-auto ExtremeKey(const L& self, F& selector) {
-    using Key = std::invoke_result_t<F&, const Vantor::Detail::ElementOf<L>&>;
-    Key result = Largest ? std::numeric_limits<Key>::min() : std::numeric_limits<Key>::max();
-    for (int i = 0; i < Vantor::Detail::Count(self); ++i) {
-        const Key key = std::invoke(selector, self[i]);
-        if (Largest ? result < key : key < result) result = key;
-    }
-    return result;
-}
-} // namespace Impl
-
 // The extreme is computed afresh for every element tested, so the first element carrying it wins a tie.
 template <Vantor::Detail::IndexableList L, class F>
 requires SignedKey<F, Vantor::Detail::ElementOf<L>> || UnsignedKey<F, Vantor::Detail::ElementOf<L>>
     Vantor::Detail::ElementOf<L> FindMax(const L& self, F&& selector) {
-    return Find(self,
-                [&](const auto& c) { return std::invoke(selector, c) == Impl::ExtremeKey<true>(self, selector); });
+    return Find(self, [&](const auto& c) { return Detail::CheckedCall(selector, c) == Max(self, selector); });
 }
 
 template <Vantor::Detail::IndexableList L, class F>
 requires SignedKey<F, Vantor::Detail::ElementOf<L>> || UnsignedKey<F, Vantor::Detail::ElementOf<L>>
     Vantor::Detail::ElementOf<L> FindMin(const L& self, F&& selector) {
-    return Find(self,
-                [&](const auto& c) { return std::invoke(selector, c) == Impl::ExtremeKey<false>(self, selector); });
+    return Find(self, [&](const auto& c) { return Detail::CheckedCall(selector, c) == Min(self, selector); });
 }
 
 template <Vantor::Detail::IndexableList L>
@@ -184,9 +170,9 @@ template <Vantor::Detail::IndexableList L, class A>
 L& ForEach(L& self, A&& act) {
     for (int i = 0; i < Vantor::Detail::Count(self); ++i) {
         if constexpr (std::invocable<A&, decltype(self[i]), int>)
-            std::invoke(act, self[i], i);
+            Detail::CheckedCall(act, self[i], i);
         else
-            std::invoke(act, self[i]);
+            Detail::CheckedCall(act, self[i]);
     }
     return self;
 }
@@ -195,9 +181,9 @@ template <Vantor::Detail::IndexableList L, class A>
 L& ForEachReverse(L& self, A&& act) {
     for (int i = Vantor::Detail::Count(self) - 1; i >= 0; --i) {
         if constexpr (std::invocable<A&, decltype(self[i]), int>)
-            std::invoke(act, self[i], i);
+            Detail::CheckedCall(act, self[i], i);
         else
-            std::invoke(act, self[i]);
+            Detail::CheckedCall(act, self[i]);
     }
     return self;
 }
@@ -206,9 +192,9 @@ template <Vantor::Detail::IndexableList L, class F>
 L& Apply(L& list, F&& func) {
     for (int i = 0; i < Vantor::Detail::Count(list); ++i) {
         if constexpr (std::invocable<F&, const Vantor::Detail::ElementOf<L>&, int>)
-            list[i] = std::invoke(func, std::as_const(list[i]), i);
+            list[i] = Detail::CheckedCall(func, std::as_const(list[i]), i);
         else
-            list[i] = std::invoke(func, std::as_const(list[i]));
+            list[i] = Detail::CheckedCall(func, std::as_const(list[i]));
     }
     return list;
 }
@@ -221,7 +207,7 @@ L& FillBy(L& list, V&& fill, int count) {
     for (int i = 0; i < count; ++i) {
         Vantor::Detail::ElementOf<L> value = [&] {
             if constexpr (std::invocable<V&, int> && !std::convertible_to<V, Vantor::Detail::ElementOf<L>>)
-                return std::invoke(fill, i);
+                return Detail::CheckedCall(fill, i);
             else
                 return fill;
         }();

@@ -2,6 +2,7 @@
 // Chaining helpers over a growable list (std::vector): append, replace, fill, trim, insert at the front, remove the
 // first match and sort by keys. Every member returns the list it was given.
 
+#include "Scripts/Custom/Core/CheckedCall.hpp"
 #include "Scripts/Custom/Extension/Detail/ListAccess.hpp"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ std::vector<T>& InsertFirst(std::vector<T>& self, T item) {
 
 template <class T, class P>
 std::vector<T>& Remove(std::vector<T>& self, P&& match) {
-    const auto it = std::ranges::find_if(self, [&](const T& e) { return std::invoke(match, e); });
+    const auto it = std::ranges::find_if(self, [&](const T& e) { return Detail::CheckedCall(match, e); });
     if (it != self.end()) self.erase(it);
     return self;
 }
@@ -82,7 +83,8 @@ std::vector<T>& SetSize(std::vector<T>& self, int size) {
 template <class T, class C>
 requires std::convertible_to < std::invoke_result_t<C&, const T&, const T&>,
 int > std::vector<T>& Sort(std::vector<T>& self, C&& comparison) {
-    std::sort(self.begin(), self.end(), [&](const T& x, const T& y) { return std::invoke(comparison, x, y) < 0; });
+    std::sort(self.begin(), self.end(),
+              [&](const T& x, const T& y) { return Detail::CheckedCall(comparison, x, y) < 0; });
     return self;
 }
 
@@ -90,22 +92,23 @@ template <class T, class F>
 requires std::invocable<F&, const T&> &&
     (!std::invocable<F&, const T&, const T&>)std::vector<T>& Sort(std::vector<T>& self, F&& selector) {
     return Sort(self, [&](const T& x, const T& y) {
-        return Detail::CompareKeys(std::invoke(selector, x), std::invoke(selector, y));
+        return Detail::CompareKeys(Detail::CheckedCall(selector, x), Detail::CheckedCall(selector, y));
     });
 }
 
 template <class T, class F1, class F2>
 std::vector<T>& Sort(std::vector<T>& self, F1&& selector1, F2&& selector2) {
     return Sort(self, [&](const T& x, const T& y) {
-        const int first = Detail::CompareKeys(std::invoke(selector1, x), std::invoke(selector1, y));
-        return first != 0 ? first : Detail::CompareKeys(std::invoke(selector2, x), std::invoke(selector2, y));
+        const int first = Detail::CompareKeys(Detail::CheckedCall(selector1, x), Detail::CheckedCall(selector1, y));
+        return first != 0 ? first
+                          : Detail::CompareKeys(Detail::CheckedCall(selector2, x), Detail::CheckedCall(selector2, y));
     });
 }
 
 template <class T, class F>
 std::vector<T>& SortDescending(std::vector<T>& self, F&& selector) {
     return Sort(self, [&](const T& x, const T& y) {
-        return Detail::CompareKeys(std::invoke(selector, y), std::invoke(selector, x));
+        return Detail::CompareKeys(Detail::CheckedCall(selector, y), Detail::CheckedCall(selector, x));
     });
 }
 
@@ -113,8 +116,9 @@ std::vector<T>& SortDescending(std::vector<T>& self, F&& selector) {
 template <class T, class F1, class F2>
 std::vector<T>& SortDescending(std::vector<T>& self, F1&& selector1, F2&& selector2) {
     return Sort(self, [&](const T& x, const T& y) {
-        const int first = Detail::CompareKeys(std::invoke(selector1, y), std::invoke(selector1, x));
-        return first != 0 ? first : Detail::CompareKeys(std::invoke(selector2, x), std::invoke(selector2, y));
+        const int first = Detail::CompareKeys(Detail::CheckedCall(selector1, y), Detail::CheckedCall(selector1, x));
+        return first != 0 ? first
+                          : Detail::CompareKeys(Detail::CheckedCall(selector2, x), Detail::CheckedCall(selector2, y));
     });
 }
 

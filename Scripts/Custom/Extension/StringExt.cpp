@@ -1,7 +1,9 @@
 #include "Scripts/Custom/Extension/StringExt.hpp"
+#include "Scripts/Custom/Converter/StringCvt.hpp"
+#include "Scripts/Custom/Core/Utf16.hpp"
+#include "Scripts/Custom/Extension/Detail/SurrogateCut.hpp"
 #include "Scripts/Custom/Extension/FormatError.hpp"
 #include "Scripts/Custom/Extension/IListExtQuery.hpp"
-#include "Scripts/Custom/Extension/Utf16.hpp"
 #include "engine/core/Errors.hpp"
 
 #include <unicode/coll.h>
@@ -18,6 +20,10 @@
 namespace Vantor {
 
 namespace {
+
+int ByteWidth(char16_t unit) noexcept {
+    return StringCvt::IsChar2Byte(unit) ? 2 : 1;
+}
 
 icu::UnicodeString ToIcu(std::u16string_view s) {
     return icu::UnicodeString(s.data(), static_cast<int32_t>(s.size()));
@@ -368,7 +374,7 @@ std::u16string Repeat(std::u16string_view self, int repeatCount) {
 std::u16string Limit(std::u16string_view self, int maxLength, std::u16string_view suffix) {
     if (maxLength < 0) throw std::out_of_range("maxLength must not be negative");
     if (static_cast<std::size_t>(maxLength) >= self.size()) return std::u16string(self);
-    const std::u16string_view cut = self.substr(0, Utf16::SafeCut(self, static_cast<std::size_t>(maxLength)));
+    const std::u16string_view cut = self.substr(0, Detail::SafeCut(self, static_cast<std::size_t>(maxLength)));
     return std::u16string(TrimWhite(cut)) + std::u16string(suffix);
 }
 
@@ -395,7 +401,7 @@ std::u16string AddLineFront(std::u16string_view self, std::initializer_list<Form
 std::optional<std::u16string> ToCamelCase(std::u16string_view self) {
     if (self.empty()) return std::nullopt;
     const std::size_t head =
-        Utf16::IsHighSurrogate(self[0]) && self.size() > 1 && Utf16::IsLowSurrogate(self[1]) ? 2 : 1;
+        Detail::IsHighSurrogate(self[0]) && self.size() > 1 && Detail::IsLowSurrogate(self[1]) ? 2 : 1;
     const Culture& culture = Culture::Current();
     return culture.ToUpper(self.substr(0, head)) + culture.ToLower(self.substr(head));
 }
@@ -415,11 +421,6 @@ std::u16string SnakeToLowerCamel(std::u16string_view self) {
     return out;
 }
 
-int ByteWidth(char16_t unit) noexcept {
-    const bool single = unit <= 0x0080 || (unit >= 0xF8F0 && unit <= 0xF8F3) || (unit >= 0xFF61 && unit <= 0xFF9F);
-    return single ? 1 : 2;
-}
-
 int GetByteCount(std::u16string_view self) noexcept {
     int count = 0;
     for (const char16_t c : self)
@@ -431,7 +432,7 @@ std::u16string SubstringInByte(std::u16string_view self, int byteCount) {
     std::size_t taken = 0;
     for (int bytes = 0; taken < self.size() && bytes + ByteWidth(self[taken]) <= byteCount; ++taken)
         bytes += ByteWidth(self[taken]);
-    return std::u16string(self.substr(0, Utf16::SafeCut(self, taken)));
+    return std::u16string(self.substr(0, Detail::SafeCut(self, taken)));
 }
 
 std::u16string SafeSubstringInByte(std::u16string_view self, int byteCount) {

@@ -74,8 +74,7 @@ std::optional<std::u16string> ToCamelCase(std::u16string_view self);
 std::u16string SnakeToUpperCamel(std::u16string_view self);
 std::u16string SnakeToLowerCamel(std::u16string_view self);
 
-// One byte for U+0000..U+0080, U+F8F0..U+F8F3 and U+FF61..U+FF9F, two for every other unit.
-int ByteWidth(char16_t unit) noexcept;
+// Two bytes for every unit the double-width rule marks wide, one for the rest.
 int GetByteCount(std::u16string_view self) noexcept;
 std::u16string SubstringInByte(std::u16string_view self, int byteCount);
 std::u16string SafeSubstringInByte(std::u16string_view self, int byteCount);

@@ -1,6 +1,7 @@
 #include "Scripts/Custom/Extension/Culture.hpp"
+#include "Scripts/Custom/Core/Utf16.hpp"
 #include "Scripts/Custom/Extension/CultureScope.hpp"
-#include "Scripts/Custom/Extension/Utf16.hpp"
+#include "Scripts/Custom/Extension/Detail/SurrogateCut.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,16 @@ std::string U8(const std::u16string& s) {
     return Utf16::ToUtf8(s);
 }
 
-TEST(Utf16, RoundTripsAcrossThePlanes) {
+TEST(SurrogateCut, KeepsPairsWhole) {
     const std::string text = "a\xC3\xA9\xE3\x81\x82\xF0\x9F\x98\x80"; // a, e-acute, hiragana a, an emoji
     const std::u16string units = Utf16::FromUtf8(text);
     EXPECT_EQ(units.size(), 5u);
-    EXPECT_TRUE(Utf16::IsHighSurrogate(units[3]));
+    EXPECT_TRUE(Detail::IsHighSurrogate(units[3]));
     EXPECT_EQ(Utf16::ToUtf8(units), text);
     EXPECT_EQ(Utf16::ToUtf8(u"\xD800"), "\xEF\xBF\xBD");
-    EXPECT_EQ(Utf16::SafeCut(units, 4), 3u);
-    EXPECT_EQ(Utf16::SafeCut(units, 3), 3u);
-    EXPECT_EQ(Utf16::SafeCut(units, 9), 5u);
+    EXPECT_EQ(Detail::SafeCut(units, 4), 3u);
+    EXPECT_EQ(Detail::SafeCut(units, 3), 3u);
+    EXPECT_EQ(Detail::SafeCut(units, 9), 5u);
 }
 
 TEST(Culture, StandardFormatsPerCulture) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +214,22 @@ TEST(IListExtQuery, ContainsUsesTheElementsEquality) {
     const std::vector<std::shared_ptr<int>> pointers{shared};
     EXPECT_TRUE(IListExt::Contains(pointers, shared));
     EXPECT_FALSE(IListExt::Contains(pointers, std::make_shared<int>(1)));
+}
+
+} // namespace
+
+namespace {
+
+TEST(IListExtQuery, EmptyCallbackFailsOnlyWhenCalled) {
+    const std::function<bool(int)> none;
+    const std::vector<int> empty, one{1};
+    EXPECT_TRUE(Vantor::IListExt::All(empty, none));
+    EXPECT_EQ(Vantor::IListExt::FindIndex(empty, none), -1);
+    EXPECT_THROW(Vantor::IListExt::All(one, none), Engine::NullReferenceError);
+    EXPECT_THROW(Vantor::IListExt::FindLast(one, none), Engine::NullReferenceError);
+    const std::function<std::uint32_t(int)> noKey;
+    EXPECT_EQ(Vantor::IListExt::Max(empty, noKey), 0u);
+    EXPECT_THROW(Vantor::IListExt::Sum(one, noKey), Engine::NullReferenceError);
 }
 
 } // namespace

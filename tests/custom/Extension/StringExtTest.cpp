@@ -1,8 +1,8 @@
 #include "Scripts/Custom/Extension/StringExt.hpp"
+#include "Scripts/Custom/Core/Utf16.hpp"
 #include "Scripts/Custom/Extension/CultureScope.hpp"
 #include "Scripts/Custom/Extension/FormatError.hpp"
 #include "Scripts/Custom/Extension/StringBuilderExt.hpp"
-#include "Scripts/Custom/Extension/Utf16.hpp"
 #include "engine/core/Errors.hpp"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // The one search behind every nearest-value member: candidate set, minimum distance, first match, result form.
 // Distances are taken in 64-bit arithmetic, so keys anywhere in the 32-bit range compare exactly.
 
+#include "Scripts/Custom/Core/CheckedCall.hpp"
 #include "engine/core/Errors.hpp"
 
 #include <concepts>
@@ -51,8 +52,8 @@ constexpr std::int64_t NearestDistance(std::int32_t key, std::int32_t target) no
 template <NearestFilter Filter, NearestPlan Plan, std::ranges::forward_range R, class F>
 auto NearestElement(const R& self, std::int32_t target, F& selector) -> std::optional<std::ranges::range_value_t<R>> {
     using T = std::ranges::range_value_t<R>;
-    auto distance = [&](const T& e) { return NearestDistance(std::invoke(selector, e), target); };
-    auto passes = [&](const T& e) { return PassesNearestFilter(Filter, std::invoke(selector, e), target); };
+    auto distance = [&](const T& e) { return NearestDistance(CheckedCall(selector, e), target); };
+    auto passes = [&](const T& e) { return PassesNearestFilter(Filter, CheckedCall(selector, e), target); };
 
     // Both passes walk `candidates` afresh; with `filtered` they test the filter again on every element.
     auto search = [&](const auto& candidates, bool filtered) -> std::optional<T> {
@@ -85,7 +86,7 @@ struct IdentityKey {
 // Key form: the chosen element's key, or the key of the default element.
 template <NearestFilter Filter, NearestPlan Plan, std::ranges::forward_range R, class F>
 std::int32_t NearestKey(const R& self, std::int32_t target, F& selector) {
-    return std::invoke(selector,
+    return CheckedCall(selector,
                        NearestElement<Filter, Plan>(self, target, selector).value_or(std::ranges::range_value_t<R>{}));
 }
 

@@ -1,14 +1,11 @@
 #pragma once
-// UTF-8 <-> UTF-16 at the edges of the text extensions, which count, index and cut in UTF-16 code units.
-// Ill-formed input (a lone surrogate, a broken UTF-8 sequence) becomes U+FFFD; nothing is dropped silently.
+// Where a UTF-16 text may be cut: never between the two units of a surrogate pair, so that a kept prefix is
+// always well-formed text.
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
-namespace Vantor::Utf16 {
-
-std::u16string FromUtf8(std::string_view text);
-std::string ToUtf8(std::u16string_view text);
+namespace Vantor::Detail {
 
 constexpr bool IsHighSurrogate(char16_t c) noexcept {
     return c >= 0xD800 && c <= 0xDBFF;
@@ -23,4 +20,4 @@ constexpr std::size_t SafeCut(std::u16string_view text, std::size_t count) noexc
     return count > 0 && IsHighSurrogate(text[count - 1]) && IsLowSurrogate(text[count]) ? count - 1 : count;
 }
 
-} // namespace Vantor::Utf16
+} // namespace Vantor::Detail
