@@ -4,6 +4,9 @@
 // default, IsX answers whether the parse succeeds. Integers take white space around, one leading sign and
 // ASCII digits; floats also the culture's decimal point, group separators, an exponent, infinity and NaN.
 
+#include "Scripts/Custom/Converter/EnumCvt.hpp"
+#include "Scripts/Custom/Core/Utf16.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -33,5 +36,29 @@ VANTOR_PARSE_FORMS(Char, char16_t)
 
 // Keeps only the ASCII digits and parses them: signs, points and separators go with the rest.
 std::int32_t ToIntReplaceString(std::u16string_view s);
+
+// Case-sensitive; the converter's errors pass through.
+template <DeclaredEnum T>
+T ToEnum(std::u16string_view s) {
+    return EnumCvt::Parse<T>(Utf16::ToUtf8(s));
+}
+
+// The other three forms ignore case.
+template <DeclaredEnum T>
+std::optional<T> ToEnumOrNull(std::u16string_view s) {
+    T value{};
+    if (!EnumCvt::TryParse<T>(Utf16::ToUtf8(s), true, value)) return std::nullopt;
+    return value;
+}
+
+template <DeclaredEnum T>
+T ToEnumOrDefault(std::u16string_view s, T defaultValue = T{}) {
+    return ToEnumOrNull<T>(s).value_or(defaultValue);
+}
+
+template <DeclaredEnum T>
+bool IsEnum(std::u16string_view value) {
+    return ToEnumOrNull<T>(value).has_value();
+}
 
 } // namespace Vantor::StringParseExt
