@@ -1,12 +1,15 @@
 #include "Scripts/Custom/Extension/Culture.hpp"
 #include "Scripts/Custom/Extension/CultureScope.hpp"
 
+#include <unicode/datefmt.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -59,6 +62,25 @@ void Configure(icu::DecimalFormat& format, char letter, int digits) {
     }
 }
 
+// The first separator between two fields of the locale's short date or time pattern.
+std::u16string PatternSeparator(const icu::Locale& locale, bool date, std::u16string_view fallback) {
+    std::unique_ptr<icu::DateFormat> format(date
+                                                ? icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)
+                                                : icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
+    const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get());
+    if (!simple) return std::u16string(fallback);
+    icu::UnicodeString pattern;
+    simple->toPattern(pattern);
+    const std::u16string text = ToU16(pattern);
+    auto isField = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const std::size_t fieldEnd =
+        std::find_if_not(std::find_if(text.begin(), text.end(), isField), text.end(), isField) - text.begin();
+    std::u16string separator;
+    for (std::size_t i = fieldEnd; i < text.size() && !isField(text[i]) && text[i] != u' ' && text[i] != u'\''; ++i)
+        separator += text[i];
+    return separator.empty() ? std::u16string(fallback) : separator;
+}
+
 } // namespace
 
 Culture::Culture(std::string name) : _name(std::move(name)) {
@@ -76,6 +98,8 @@ Culture::Culture(std::string name) : _name(std::move(name)) {
     _plus = ToU16(symbols.getSymbol(S::kPlusSignSymbol));
     _infinity = _name.empty() ? u"Infinity" : ToU16(symbols.getSymbol(S::kInfinitySymbol));
     _nan = ToU16(symbols.getSymbol(S::kNaNSymbol));
+    _dateSeparator = _name.empty() ? u"/" : PatternSeparator(*_locale, true, u"/");
+    _timeSeparator = _name.empty() ? u":" : PatternSeparator(*_locale, false, u":");
     if (_name.empty()) _group = u",", _decimal = u".", _minus = u"-", _plus = u"+", _nan = u"NaN";
 }
 

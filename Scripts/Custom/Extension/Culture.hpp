@@ -28,6 +28,9 @@ public:
     const std::u16string& positiveSign() const noexcept { return _plus; }
     const std::u16string& infinitySymbol() const noexcept { return _infinity; }
     const std::u16string& nanSymbol() const noexcept { return _nan; }
+    // The separators that "/" and ":" stand for in custom date and time patterns.
+    const std::u16string& dateSeparator() const noexcept { return _dateSeparator; }
+    const std::u16string& timeSeparator() const noexcept { return _timeSeparator; }
 
     // Standard numeric formats: 'N' grouped with `digits` decimals, 'F' fixed with `digits` decimals,
     // 'D' an integer padded with zeros to `digits`. Halves round away from zero.
@@ -50,7 +53,7 @@ private:
 
     std::string _name;
     std::shared_ptr<const icu::Locale> _locale;
-    std::u16string _decimal, _group, _minus, _plus, _infinity, _nan;
+    std::u16string _decimal, _group, _minus, _plus, _infinity, _nan, _dateSeparator, _timeSeparator;
 };
 
 } // namespace Vantor
