@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace Vantor {
@@ -81,6 +83,26 @@ std::u16string PatternSeparator(const icu::Locale& locale, bool date, std::u16st
     return separator.empty() ? std::u16string(fallback) : separator;
 }
 
+// Building a format costs far more than using one, so each thread keeps the formats it has built, by culture and
+// format. The cache is bounded: custom patterns may come from anywhere.
+icu::DecimalFormat& CachedFormat(const Culture& culture, std::u16string_view key,
+                                 const std::function<void(icu::DecimalFormat&)>& configure) {
+    thread_local std::map<std::pair<std::string, std::u16string>, std::unique_ptr<icu::DecimalFormat>> cache;
+    if (cache.size() > 256) cache.clear();
+    auto& slot = cache[{culture.name(), std::u16string(key)}];
+    if (!slot) {
+        auto format = MakeFormat(culture);
+        configure(*format);
+        slot = std::move(format);
+    }
+    return *slot;
+}
+
+icu::DecimalFormat& StandardFormat(const Culture& culture, char letter, int digits) {
+    const std::u16string key = {u'S', static_cast<char16_t>(letter), static_cast<char16_t>(digits)};
+    return CachedFormat(culture, key, [&](icu::DecimalFormat& f) { Configure(f, letter, digits); });
+}
+
 } // namespace
 
 Culture::Culture(std::string name) : _name(std::move(name)) {
@@ -121,38 +143,34 @@ const icu::Locale& Culture::locale() const noexcept {
 }
 
 std::u16string Culture::FormatStandard(double value, char letter, int digits) const {
-    auto format = MakeFormat(*this);
-    Configure(*format, letter, digits);
     icu::UnicodeString out;
-    format->format(value, out);
+    StandardFormat(*this, letter, digits).format(value, out);
     return ToU16(out);
 }
 
 std::u16string Culture::FormatStandard(long long value, char letter, int digits) const {
-    auto format = MakeFormat(*this);
-    Configure(*format, letter, digits);
     icu::UnicodeString out;
-    format->format(static_cast<int64_t>(value), out);
+    StandardFormat(*this, letter, digits).format(static_cast<int64_t>(value), out);
     return ToU16(out);
 }
 
 std::u16string Culture::FormatStandard(unsigned long long value, char letter, int digits) const {
-    auto format = MakeFormat(*this);
-    Configure(*format, letter, digits);
     icu::UnicodeString out;
     UErrorCode status = U_ZERO_ERROR;
     const std::string text = std::to_string(value);
-    format->format(icu::StringPiece(text.c_str()), out, nullptr, status);
+    StandardFormat(*this, letter, digits).format(icu::StringPiece(text.c_str()), out, nullptr, status);
     return ToU16(out);
 }
 
 std::u16string Culture::FormatPattern(double value, std::u16string_view pattern) const {
-    auto format = MakeFormat(*this);
-    UErrorCode status = U_ZERO_ERROR;
-    format->applyPattern(ToIcu(pattern), status);
-    if (U_FAILURE(status)) throw std::invalid_argument("invalid numeric pattern");
+    const std::u16string key = u"P" + std::u16string(pattern);
+    icu::DecimalFormat& format = CachedFormat(*this, key, [&](icu::DecimalFormat& f) {
+        UErrorCode status = U_ZERO_ERROR;
+        f.applyPattern(ToIcu(pattern), status);
+        if (U_FAILURE(status)) throw std::invalid_argument("invalid numeric pattern");
+    });
     icu::UnicodeString out;
-    format->format(value, out);
+    format.format(value, out);
     return ToU16(out);
 }
 
