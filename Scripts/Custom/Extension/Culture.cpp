@@ -64,16 +64,28 @@ void Configure(icu::DecimalFormat& format, char letter, int digits) {
     }
 }
 
-// The first separator between two fields of the locale's short date or time pattern.
-std::u16string PatternSeparator(const icu::Locale& locale, bool date, std::u16string_view fallback) {
-    std::unique_ptr<icu::DateFormat> format(date
-                                                ? icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)
-                                                : icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
+std::u16string ShortPattern(const icu::Locale& locale, bool date) {
+    std::unique_ptr<icu::DateFormat> format(date ? icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)
+                                                 : icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
     const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get());
-    if (!simple) return std::u16string(fallback);
+    if (!simple) return {};
     icu::UnicodeString pattern;
     simple->toPattern(pattern);
-    const std::u16string text = ToU16(pattern);
+    return ToU16(pattern);
+}
+
+std::u16string FieldOrder(const icu::Locale& locale) {
+    std::u16string order;
+    for (const char16_t c : ShortPattern(locale, true)) {
+        const char16_t field = c == u'y' ? u'Y' : c == u'M' || c == u'L' ? u'M' : c == u'd' ? u'D' : 0;
+        if (field && order.find(field) == std::u16string::npos) order += field;
+    }
+    return order.size() == 3 ? order : u"MDY";
+}
+
+// The first separator between two fields of the locale's short date or time pattern.
+std::u16string PatternSeparator(const icu::Locale& locale, bool date, std::u16string_view fallback) {
+    const std::u16string text = ShortPattern(locale, date);
     auto isField = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
     const std::size_t fieldEnd =
         std::find_if_not(std::find_if(text.begin(), text.end(), isField), text.end(), isField) - text.begin();
@@ -122,6 +134,7 @@ Culture::Culture(std::string name) : _name(std::move(name)) {
     _nan = ToU16(symbols.getSymbol(S::kNaNSymbol));
     _dateSeparator = _name.empty() ? u"/" : PatternSeparator(*_locale, true, u"/");
     _timeSeparator = _name.empty() ? u":" : PatternSeparator(*_locale, false, u":");
+    _dateOrder = _name.empty() ? u"MDY" : FieldOrder(*_locale);
     if (_name.empty()) _group = u",", _decimal = u".", _minus = u"-", _plus = u"+", _nan = u"NaN";
 }
 

@@ -31,6 +31,8 @@ public:
     // The separators that "/" and ":" stand for in custom date and time patterns.
     const std::u16string& dateSeparator() const noexcept { return _dateSeparator; }
     const std::u16string& timeSeparator() const noexcept { return _timeSeparator; }
+    // The order of year, month and day in the culture's short dates: "MDY", "DMY" or "YMD".
+    const std::u16string& dateFieldOrder() const noexcept { return _dateOrder; }
 
     // Standard numeric formats: 'N' grouped with `digits` decimals, 'F' fixed with `digits` decimals,
     // 'D' an integer padded with zeros to `digits`. Halves round away from zero.
@@ -53,7 +55,7 @@ private:
 
     std::string _name;
     std::shared_ptr<const icu::Locale> _locale;
-    std::u16string _decimal, _group, _minus, _plus, _infinity, _nan, _dateSeparator, _timeSeparator;
+    std::u16string _decimal, _group, _minus, _plus, _infinity, _nan, _dateSeparator, _timeSeparator, _dateOrder;
 };
 
 } // namespace Vantor

@@ -166,6 +166,65 @@ Outcome Parse(std::u16string_view s, double& out) noexcept {
     return ParseFloat(s, out);
 }
 
+// Up to `maxDigits` ASCII digits; none read is a failure.
+bool EatNumber(std::u16string_view& s, int maxDigits, int& value, int& digits) noexcept {
+    value = 0;
+    digits = 0;
+    while (!s.empty() && digits < maxDigits && s.front() >= u'0' && s.front() <= u'9') {
+        value = value * 10 + (s.front() - u'0');
+        s.remove_prefix(1);
+        ++digits;
+    }
+    return digits > 0;
+}
+
+Outcome Parse(std::u16string_view s, DateTime& out) noexcept {
+    const Culture& culture = Culture::Current();
+    s = TrimNumber(s);
+    int parts[3], widths[3];
+    std::u16string_view separator;
+    for (int i = 0; i < 3; ++i) {
+        if (!EatNumber(s, 4, parts[i], widths[i])) return Outcome::Format;
+        if (i == 2) break;
+        if (separator.empty()) {
+            for (std::u16string_view candidate :
+                 {std::u16string_view(culture.dateSeparator()), std::u16string_view(u"/"), std::u16string_view(u"-"),
+                  std::u16string_view(u".")})
+                if (!candidate.empty() && s.starts_with(candidate)) {
+                    separator = candidate;
+                    break;
+                }
+        }
+        if (!EatPrefix(s, separator)) return Outcome::Format;
+    }
+    const std::u16string_view order = widths[0] == 4 ? std::u16string_view(u"YMD") : culture.dateFieldOrder();
+    int year = 0, month = 0, day = 0, yearWidth = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (order[i] == u'Y') year = parts[i], yearWidth = widths[i];
+        else if (order[i] == u'M') month = parts[i];
+        else day = parts[i];
+    }
+    // Two-digit years fall in 1950..2049.
+    if (yearWidth <= 2) year += year < 50 ? 2000 : 1900;
+    int hour = 0, minute = 0, second = 0, width = 0;
+    if (!s.empty()) {
+        if (s.front() != u'T' && !NumberSpace(s.front())) return Outcome::Format;
+        s.remove_prefix(1);
+        s = TrimNumber(s);
+        auto eatColon = [&] { return EatPrefix(s, culture.timeSeparator()) || EatPrefix(s, u":"); };
+        if (!EatNumber(s, 2, hour, width) || !eatColon() || !EatNumber(s, 2, minute, width) || width != 2)
+            return Outcome::Format;
+        if (!s.empty() && (!eatColon() || !EatNumber(s, 2, second, width) || width != 2)) return Outcome::Format;
+        if (!s.empty()) return Outcome::Format;
+    }
+    try {
+        out = DateTime::FromParts(year, month, day, hour, minute, second);
+    } catch (const std::out_of_range&) {
+        return Outcome::Format;
+    }
+    return Outcome::Ok;
+}
+
 Outcome Parse(std::u16string_view s, bool& out) noexcept {
     while (!s.empty() && (u_isUWhiteSpace(s.front()) || s.front() == 0))
         s.remove_prefix(1);
@@ -228,6 +287,7 @@ VANTOR_PARSE_FORMS(Long, std::int64_t)
 VANTOR_PARSE_FORMS(ULong, std::uint64_t)
 VANTOR_PARSE_FORMS(Float, float)
 VANTOR_PARSE_FORMS(Double, double)
+VANTOR_PARSE_FORMS(DateTime, DateTime)
 VANTOR_PARSE_FORMS(Boolean, bool)
 VANTOR_PARSE_FORMS(Char, char16_t)
 

@@ -6,6 +6,7 @@
 
 #include "Scripts/Custom/Converter/EnumCvt.hpp"
 #include "Scripts/Custom/Core/Utf16.hpp"
+#include "Scripts/Custom/Extension/DateTime.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,9 @@ VANTOR_PARSE_FORMS(Long, std::int64_t)
 VANTOR_PARSE_FORMS(ULong, std::uint64_t)
 VANTOR_PARSE_FORMS(Float, float)
 VANTOR_PARSE_FORMS(Double, double)
+// DateTime takes a date in the culture's short order (or year first with four digits), its parts split by the
+// culture's date separator, "/", "-" or "."; then optionally, after white space or "T", H:mm or H:mm:ss.
+VANTOR_PARSE_FORMS(DateTime, DateTime)
 VANTOR_PARSE_FORMS(Boolean, bool)
 VANTOR_PARSE_FORMS(Char, char16_t)
 

@@ -121,3 +121,39 @@ TEST(FormatArg, CompositeFormatting) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace Vantor;
+
+TEST(StringParseExt, DatesInTheCulturesOrder) {
+    struct Row {
+        const char* culture;
+        const char16_t* text;
+        std::optional<DateTime> expected;
+    };
+    const Row rows[] = {
+        {"en-US", u"3/5/2024", DateTime::FromParts(2024, 3, 5)},
+        {"en-GB", u"3/5/2024", DateTime::FromParts(2024, 5, 3)},
+        {"de-DE", u"05.03.2024 14:07:09", DateTime::FromParts(2024, 3, 5, 14, 7, 9)},
+        {"ja-JP", u"2024/03/05 14:07", DateTime::FromParts(2024, 3, 5, 14, 7)},
+        {"en-US", u" 2024-03-05T01:02:03 ", DateTime::FromParts(2024, 3, 5, 1, 2, 3)},
+        {"en-US", u"3/5/24", DateTime::FromParts(2024, 3, 5)},
+        {"en-US", u"3/5/99", DateTime::FromParts(1999, 3, 5)},
+        {"en-US", u"2/30/2024", std::nullopt},
+        {"en-US", u"3/5", std::nullopt},
+        {"en-US", u"3/5-2024", std::nullopt},
+        {"en-US", u"3/5/2024 25:00", std::nullopt},
+        {"en-US", u"3/5/2024 1:5", std::nullopt},
+        {"en-US", u"3/5/2024 x", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.culture) + " " + Utf16::ToUtf8(row.text));
+        const CultureScope scope(Culture::Named(row.culture));
+        EXPECT_EQ(StringParseExt::ToDateTimeOrNull(row.text), row.expected);
+    }
+    EXPECT_EQ(StringParseExt::ToDateTimeOrDefault(u"never").ticks, 0);
+    EXPECT_THROW(StringParseExt::ToDateTime(u"never"), FormatError);
+}
+
+} // namespace
