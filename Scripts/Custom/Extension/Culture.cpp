@@ -65,8 +65,9 @@ void Configure(icu::DecimalFormat& format, char letter, int digits) {
 }
 
 std::u16string ShortPattern(const icu::Locale& locale, bool date) {
-    std::unique_ptr<icu::DateFormat> format(date ? icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)
-                                                 : icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
+    std::unique_ptr<icu::DateFormat> format(date
+                                                ? icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)
+                                                : icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
     const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get());
     if (!simple) return {};
     icu::UnicodeString pattern;

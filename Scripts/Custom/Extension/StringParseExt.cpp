@@ -166,6 +166,46 @@ Outcome Parse(std::u16string_view s, double& out) noexcept {
     return ParseFloat(s, out);
 }
 
+Outcome Parse(std::u16string_view s, Decimal& out) noexcept {
+    const Culture& culture = Culture::Current();
+    s = TrimNumber(s);
+    Decimal value;
+    value.negative = EatSign(s, culture);
+    bool digits = false, point = false, full = false;
+    int roundDigit = -1;
+    while (!s.empty()) {
+        const char16_t c = s.front();
+        if (c >= u'0' && c <= u'9') {
+            s.remove_prefix(1);
+            digits = true;
+            const unsigned d = static_cast<unsigned>(c - u'0');
+            const bool fits = !full && value.mantissa <= (Decimal::MaxMantissa - d) / 10 &&
+                              (!point || value.scale < Decimal::MaxScale);
+            if (fits) {
+                value.mantissa = value.mantissa * 10 + d;
+                if (point) ++value.scale;
+            } else if (!point) {
+                return Outcome::Overflow;
+            } else {
+                if (roundDigit < 0) roundDigit = static_cast<int>(d);
+                full = true;
+            }
+        } else if (!point && EatPrefix(s, culture.decimalSeparator())) {
+            point = true;
+        } else if (!point && digits && EatPrefix(s, culture.groupSeparator())) {
+        } else {
+            return Outcome::Format;
+        }
+    }
+    if (!digits) return Outcome::Format;
+    if (roundDigit >= 5) {
+        if (value.mantissa == Decimal::MaxMantissa) return Outcome::Overflow;
+        ++value.mantissa;
+    }
+    out = value;
+    return Outcome::Ok;
+}
+
 // Up to `maxDigits` ASCII digits; none read is a failure.
 bool EatNumber(std::u16string_view& s, int maxDigits, int& value, int& digits) noexcept {
     value = 0;
@@ -200,9 +240,12 @@ Outcome Parse(std::u16string_view s, DateTime& out) noexcept {
     const std::u16string_view order = widths[0] == 4 ? std::u16string_view(u"YMD") : culture.dateFieldOrder();
     int year = 0, month = 0, day = 0, yearWidth = 0;
     for (int i = 0; i < 3; ++i) {
-        if (order[i] == u'Y') year = parts[i], yearWidth = widths[i];
-        else if (order[i] == u'M') month = parts[i];
-        else day = parts[i];
+        if (order[i] == u'Y')
+            year = parts[i], yearWidth = widths[i];
+        else if (order[i] == u'M')
+            month = parts[i];
+        else
+            day = parts[i];
     }
     // Two-digit years fall in 1950..2049.
     if (yearWidth <= 2) year += year < 50 ? 2000 : 1900;
@@ -287,6 +330,7 @@ VANTOR_PARSE_FORMS(Long, std::int64_t)
 VANTOR_PARSE_FORMS(ULong, std::uint64_t)
 VANTOR_PARSE_FORMS(Float, float)
 VANTOR_PARSE_FORMS(Double, double)
+VANTOR_PARSE_FORMS(Decimal, Decimal)
 VANTOR_PARSE_FORMS(DateTime, DateTime)
 VANTOR_PARSE_FORMS(Boolean, bool)
 VANTOR_PARSE_FORMS(Char, char16_t)

@@ -7,6 +7,7 @@
 #include "Scripts/Custom/Converter/EnumCvt.hpp"
 #include "Scripts/Custom/Core/Utf16.hpp"
 #include "Scripts/Custom/Extension/DateTime.hpp"
+#include "Scripts/Custom/Extension/Decimal.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,9 @@ VANTOR_PARSE_FORMS(Long, std::int64_t)
 VANTOR_PARSE_FORMS(ULong, std::uint64_t)
 VANTOR_PARSE_FORMS(Float, float)
 VANTOR_PARSE_FORMS(Double, double)
+// Decimal takes digits with the culture's decimal point and group separators, no exponent and no special symbols;
+// fraction digits past 28 places are rounded half away from zero.
+VANTOR_PARSE_FORMS(Decimal, Decimal)
 // DateTime takes a date in the culture's short order (or year first with four digits), its parts split by the
 // culture's date separator, "/", "-" or "."; then optionally, after white space or "T", H:mm or H:mm:ss.
 VANTOR_PARSE_FORMS(DateTime, DateTime)

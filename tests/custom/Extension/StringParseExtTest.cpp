@@ -157,3 +157,43 @@ TEST(StringParseExt, DatesInTheCulturesOrder) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace Vantor;
+
+Decimal Dec(unsigned long long mantissa, int scale, bool negative = false) {
+    return Decimal{mantissa, static_cast<std::uint8_t>(scale), negative};
+}
+
+TEST(StringParseExt, DecimalsAreExact) {
+    const CultureScope scope(Culture::Invariant());
+    struct Row {
+        const char16_t* text;
+        std::optional<Decimal> expected;
+    };
+    const Row rows[] = {
+        {u"1.5", Dec(15, 1)},
+        {u" -1,234.50 ", Dec(123450, 2, true)},
+        {u"0.1", Dec(1, 1)},
+        {u"-0", Dec(0, 0)},
+        {u"79228162514264337593543950335", Decimal{Decimal::MaxMantissa, 0, false}},
+        {u"79228162514264337593543950336", std::nullopt},
+        {u"1e3", std::nullopt},
+        {u"Infinity", std::nullopt},
+        {u"1.2.3", std::nullopt},
+        {u"", std::nullopt},
+    };
+    for (const auto& [text, expected] : rows)
+        EXPECT_EQ(StringParseExt::ToDecimalOrNull(text), expected) << Utf16::ToUtf8(text);
+    EXPECT_THROW(StringParseExt::ToDecimal(u"79228162514264337593543950336"), std::overflow_error);
+    EXPECT_THROW(StringParseExt::ToDecimal(u"x"), FormatError);
+    // Past 28 places the fraction is rounded.
+    const Decimal rounded = StringParseExt::ToDecimal(u"0.00000000000000000000000000016");
+    EXPECT_EQ(rounded, Dec(2, 28));
+    EXPECT_EQ(StringParseExt::ToDecimal(u"2.50").ToDouble(), 2.5);
+    const CultureScope german(Culture::Named("de-DE"));
+    EXPECT_EQ(StringParseExt::ToDecimalOrNull(u"1.234,5"), Dec(12345, 1));
+}
+
+} // namespace
