@@ -1,14 +1,14 @@
 #pragma once
-// Nearest-value search over any sequence that can be walked twice. The unfiltered, OrLess and OrMore members walk
-// the receiver twice and raise InvalidOperationError when it holds no candidate; MoreThan and MoreLess copy the
-// candidates once and give the default result instead.
+// Nearest-value search over any sequence that can be walked twice (containers, views, Sequence<T>). The unfiltered,
+// OrLess and OrMore members walk the receiver twice and raise InvalidOperationError when it holds no candidate;
+// MoreThan and MoreLess copy the candidates once and give the default result instead.
 
 #include "Scripts/Custom/Extension/Detail/NearestSearch.hpp"
 
 namespace Vantor::IEnumerableExt {
 
 template <class R>
-concept NearestSequence = std::ranges::forward_range<const R>;
+concept NearestSequence = std::ranges::input_range<const R>;
 
 VANTOR_NEAREST_MEMBER(Nearest, ::Vantor::Detail::NearestFilter::Any, ::Vantor::Detail::NearestPlan::SequenceViewed,
                       NearestSequence)

@@ -313,6 +313,7 @@ std::vector<std::u16string> Split(std::u16string_view self, char16_t separator, 
 }
 
 std::vector<std::u16string> Split(std::u16string_view self, std::u16string_view separator, StringSplitOptions options) {
+    if (separator.empty()) return Finish({std::u16string(self)}, options);
     return Split(self, std::vector<std::u16string>{std::u16string(separator)}, options);
 }
 
@@ -320,7 +321,16 @@ std::vector<std::u16string> Split(std::u16string_view self, const std::vector<st
                                   StringSplitOptions options) {
     std::vector<std::u16string> parts;
     std::size_t start = 0;
+    const bool onWhiteSpace = std::ranges::all_of(separator, [](const std::u16string& s) { return s.empty(); });
     for (std::size_t i = 0; i < self.size();) {
+        if (onWhiteSpace) {
+            if (IsWhite(self[i])) {
+                parts.emplace_back(self.substr(start, i - start));
+                start = i + 1;
+            }
+            ++i;
+            continue;
+        }
         const auto hit = std::ranges::find_if(
             separator, [&](const std::u16string& s) { return !s.empty() && self.substr(i).starts_with(s); });
         if (hit == separator.end()) {

@@ -46,9 +46,11 @@ std::u16string DefaultIfWhiteSpace(const std::u16string* self, std::u16string_vi
 
 std::vector<std::u16string> Split(std::u16string_view self, char16_t separator,
                                   StringSplitOptions options = StringSplitOptions::None);
+// An empty separator leaves the text whole.
 std::vector<std::u16string> Split(std::u16string_view self, std::u16string_view separator,
                                   StringSplitOptions options = StringSplitOptions::None);
-// At each place the first separator, in array order, that matches there; empty separators are ignored.
+// At each place the first separator, in array order, that matches there; empty separators are ignored, and
+// with none left the text splits at white space.
 std::vector<std::u16string> Split(std::u16string_view self, const std::vector<std::u16string>& separator,
                                   StringSplitOptions options = StringSplitOptions::None);
 

@@ -1,3 +1,4 @@
+#include "Scripts/Custom/Extension/IEnumerableExt.hpp"
 #include "Scripts/Custom/Extension/IEnumerableExtNearest.hpp"
 #include "Scripts/Custom/Extension/IListExtNearest.hpp"
 
@@ -114,6 +115,10 @@ TEST(NearestSearch, ElementFormsReturnTheEarliestOfEqualKeys) {
     EXPECT_EQ(IEnumerableExt::FindNearest(items, 5, key).name, "first");
     EXPECT_EQ(IListExt::FindNearestOrMore(items, 5, key).name, "second");
     EXPECT_EQ(IEnumerableExt::FindNearestMoreLess(items, 5, key).name, "first");
+    const auto lazy = IEnumerableExt::WhereNot(items, [](const Item& i) { return i.name == "first"; });
+    EXPECT_EQ(IEnumerableExt::FindNearest(lazy, 5, key).name, "second");
+    EXPECT_EQ(IEnumerableExt::FindNearestOrLess(lazy, 5, key).name, "third");
+    EXPECT_EQ(IEnumerableExt::NearestMoreThan(lazy, 4, key), 6);
     const std::list<Item> sequence(items.begin(), items.end());
     EXPECT_EQ(IEnumerableExt::FindNearestOrLess(sequence, 9, key).name, "second");
 }

@@ -135,6 +135,9 @@ TEST(StringExt, Splitting) {
     EXPECT_EQ(S::Split(u"a-b+c", Texts{u"+", u"-"}), (Texts{u"a", u"b", u"c"}));
     EXPECT_EQ(S::Split(u"a, b ,c", u',', StringSplitOptions::TrimEntries), (Texts{u"a", u"b", u"c"}));
     EXPECT_EQ(S::Split(u"", u','), (Texts{u""}));
+    EXPECT_EQ(S::Split(u"a b", u""), (Texts{u"a b"}));
+    EXPECT_EQ(S::Split(u"a b\tc", Texts{u""}), (Texts{u"a", u"b", u"c"}));
+    EXPECT_EQ(S::Split(u"a　b", Texts{}), (Texts{u"a", u"b"}));
 }
 
 TEST(StringExt, TrimmingByCharacters) {

@@ -49,7 +49,7 @@ constexpr std::int64_t NearestDistance(std::int32_t key, std::int32_t target) no
 }
 
 // The chosen element, or none when the plan lets a missing match fall back to the default element.
-template <NearestFilter Filter, NearestPlan Plan, std::ranges::forward_range R, class F>
+template <NearestFilter Filter, NearestPlan Plan, std::ranges::input_range R, class F>
 auto NearestElement(const R& self, std::int32_t target, F& selector) -> std::optional<std::ranges::range_value_t<R>> {
     using T = std::ranges::range_value_t<R>;
     auto distance = [&](const T& e) { return NearestDistance(CheckedCall(selector, e), target); };
@@ -84,13 +84,13 @@ struct IdentityKey {
 };
 
 // Key form: the chosen element's key, or the key of the default element.
-template <NearestFilter Filter, NearestPlan Plan, std::ranges::forward_range R, class F>
+template <NearestFilter Filter, NearestPlan Plan, std::ranges::input_range R, class F>
 std::int32_t NearestKey(const R& self, std::int32_t target, F& selector) {
     return CheckedCall(selector,
                        NearestElement<Filter, Plan>(self, target, selector).value_or(std::ranges::range_value_t<R>{}));
 }
 
-template <NearestFilter Filter, NearestPlan Plan, std::ranges::forward_range R, class F>
+template <NearestFilter Filter, NearestPlan Plan, std::ranges::input_range R, class F>
 std::ranges::range_value_t<R> NearestFound(const R& self, std::int32_t target, F& selector) {
     return NearestElement<Filter, Plan>(self, target, selector).value_or(std::ranges::range_value_t<R>{});
 }
