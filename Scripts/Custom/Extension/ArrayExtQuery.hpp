@@ -151,16 +151,17 @@ A& Reverse(A& array, int index, int length) {
     return array;
 }
 
-// Sorts by the element's own ordering, or by a comparison answering negative, zero or positive. Not stable.
+// Sorts by the element's own ordering, or by a comparison answering negative, zero or positive. Equal elements
+// keep no promised order; a merge sort, so an inconsistent comparison or NaN never reads outside the array.
 template <Detail::IndexableList A>
 A& Sort(A& array) {
-    std::sort(array.begin(), array.end());
+    std::stable_sort(array.begin(), array.end());
     return array;
 }
 template <Detail::IndexableList A, class C>
 requires std::convertible_to < std::invoke_result_t < C&, const Detail::ElementOf<A>
 &, const Detail::ElementOf<A>& >, int > A& Sort(A& array, C&& comparison) {
-    std::sort(array.begin(), array.end(), [&](const auto& x, const auto& y) { return comparison(x, y) < 0; });
+    std::stable_sort(array.begin(), array.end(), [&](const auto& x, const auto& y) { return comparison(x, y) < 0; });
     return array;
 }
 

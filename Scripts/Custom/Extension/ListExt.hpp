@@ -79,12 +79,13 @@ std::vector<T>& SetSize(std::vector<T>& self, int size) {
     return self;
 }
 
-// A comparison answering negative, zero or positive. Like every sort here it is not stable.
+// A comparison answering negative, zero or positive. Equal elements keep no promised order. A merge sort, so that
+// an inconsistent comparison (or NaN keys) gives some order instead of reading outside the list.
 template <class T, class C>
 requires std::convertible_to < std::invoke_result_t<C&, const T&, const T&>,
 int > std::vector<T>& Sort(std::vector<T>& self, C&& comparison) {
-    std::sort(self.begin(), self.end(),
-              [&](const T& x, const T& y) { return Detail::CheckedCall(comparison, x, y) < 0; });
+    std::stable_sort(self.begin(), self.end(),
+                     [&](const T& x, const T& y) { return Detail::CheckedCall(comparison, x, y) < 0; });
     return self;
 }
 

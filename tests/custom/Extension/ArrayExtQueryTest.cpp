@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <span>
 #include <string>
@@ -156,6 +158,28 @@ TEST(IReadOnlyListExt, SearchesAndWalks) {
     const std::vector<int> empty;
     EXPECT_FALSE(IReadOnlyListExt::Exists(empty, [](int) { return true; }));
     EXPECT_TRUE(IReadOnlyListExt::FindAll(empty, [](int) { return true; }).empty());
+}
+
+} // namespace
+
+namespace {
+
+// A comparison that contradicts itself must not make a sort leave the array.
+TEST(ArrayExtQuery, InconsistentOrderingsStayInsideTheArray) {
+    std::vector<int> values(2000);
+    for (int i = 0; i < 2000; ++i)
+        values[i] = (i * 7919) % 2000;
+    std::vector<int> sorted = values;
+    Vantor::ArrayExt::Sort(sorted, [](int, int) { return -1; });
+    std::ranges::sort(sorted);
+    std::vector<int> expected = values;
+    std::ranges::sort(expected);
+    EXPECT_EQ(sorted, expected);
+    std::vector<float> withNaN(1000, 1.f);
+    for (std::size_t i = 0; i < withNaN.size(); i += 3)
+        withNaN[i] = std::nanf("");
+    Vantor::ArrayExt::Sort(withNaN, [](float f) { return f; });
+    EXPECT_EQ(std::ranges::count_if(withNaN, [](float f) { return std::isnan(f); }), 334);
 }
 
 } // namespace

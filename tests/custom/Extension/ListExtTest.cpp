@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,19 @@ TEST(ListExt, KeySorts) {
     EXPECT_EQ(ListExt::Sort(numbers, [](int v) { return v; }), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(ListExt::SortDescending(numbers, [](int v) { return v; }), (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(ListExt::Sort(numbers, [](int x, int y) { return (x % 2) - (y % 2); }).back() % 2, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ListExt, InconsistentComparisonStaysInsideTheList) {
+    std::vector<int> values(2000);
+    for (int i = 0; i < 2000; ++i)
+        values[i] = 1999 - i;
+    Vantor::ListExt::Sort(values, [](int, int) { return -1; });
+    EXPECT_EQ(values.size(), 2000u);
+    EXPECT_EQ(std::accumulate(values.begin(), values.end(), 0), 1999 * 1000);
 }
 
 } // namespace
