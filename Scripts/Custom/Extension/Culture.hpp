@@ -14,7 +14,7 @@ class Culture {
 public:
     // Invariant: "." decimal point, "," groups of three, "Infinity" and "NaN".
     static const Culture& Invariant();
-    // A culture by its name ("en-US", "de-DE", "ja-JP"); an unknown name raises std::invalid_argument.
+    // A culture by its language tag ("en-US", "de-DE", "ja-JP"); a malformed tag raises std::invalid_argument.
     static Culture Named(std::string_view name);
     static const Culture& Current() noexcept;
 

@@ -494,8 +494,13 @@ std::u16string LastReduce(std::u16string_view self, std::u16string_view str, int
 std::vector<std::u16string> SubstringAtCount(std::u16string_view self, int count) {
     std::vector<std::u16string> pieces;
     if (count <= 0) return pieces;
-    for (std::size_t at = 0; at < self.size(); at += static_cast<std::size_t>(count))
-        pieces.emplace_back(self.substr(at, static_cast<std::size_t>(count)));
+    while (!self.empty()) {
+        // A piece that would end inside a surrogate pair ends before it; a one-unit piece takes the whole pair.
+        std::size_t length = Detail::SafeCut(self, static_cast<std::size_t>(count));
+        if (length == 0) length = 2;
+        pieces.emplace_back(self.substr(0, length));
+        self.remove_prefix(length);
+    }
     return pieces;
 }
 

@@ -91,6 +91,7 @@ bool IncludeAny(std::u16string_view self, const std::vector<std::u16string>& lis
 int CountString(std::u16string_view self, std::u16string_view str);
 std::u16string Reduce(std::u16string_view self, std::u16string_view str, int remainCount);
 std::u16string LastReduce(std::u16string_view self, std::u16string_view str, int remainCount);
+// Consecutive pieces of `count` units, the last one shorter; none for a count below 1.
 std::vector<std::u16string> SubstringAtCount(std::u16string_view self, int count);
 std::u16string RemoveAtLast(std::u16string_view self, std::u16string_view value);
 bool HasStartsWith(std::u16string_view a, std::u16string_view b) noexcept;

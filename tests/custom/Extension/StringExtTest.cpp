@@ -87,6 +87,8 @@ TEST(StringExt, SubstringAtCount) {
     EXPECT_EQ(S::SubstringAtCount(u"abcdef", 3), (Texts{u"abc", u"def"}));
     EXPECT_TRUE(S::SubstringAtCount(u"abc", 0).empty());
     EXPECT_TRUE(S::SubstringAtCount(u"", 2).empty());
+    EXPECT_EQ(S::SubstringAtCount(u"ab" + emoji + u"c", 3), (Texts{u"ab", emoji + u"c"}));
+    EXPECT_EQ(S::SubstringAtCount(emoji + u"x", 1), (Texts{emoji, u"x"}));
 }
 
 TEST(StringExt, AddingArguments) {
@@ -107,6 +109,8 @@ TEST(StringExt, CaseConversions) {
     EXPECT_EQ(S::SnakeToLowerCamel(u"___"), u"");
     EXPECT_EQ(S::ToCamelCase(u"hELLO"), u"Hello");
     EXPECT_EQ(S::ToCamelCase(u""), std::nullopt);
+    EXPECT_EQ(S::ToCamelCase(emoji + u"AB"), emoji + u"ab");
+    EXPECT_EQ(S::ToCamelCase(u"\U00010428\U00010428"), u"\U00010400\U00010428");
     const CultureScope turkish(Culture::Named("tr-TR"));
     EXPECT_EQ(S::ToCamelCase(u"iI"), u"\u0130\u0131");
 }
