@@ -272,4 +272,16 @@ TEST_F(IsolatedVoxelObjTest, MissingSettingsAndPieceTemplatesAreReported) {
     EXPECT_EQ(Filled(other.CurrentVoxelData()), 36);
 }
 
+TEST_F(IsolatedVoxelObjTest, SwitchingToFragmentModeLaterStillCutsThePiecesFromTheirCells) {
+    settings->isolationMode = IsolationMode::Remove;
+    IsolatedVoxelObj& voxel = Place(Cells({6, 6, 6}, BaseAndLoosePieces));
+    EXPECT_FALSE(voxel.isolationProcessor);
+    settings->isolationMode = IsolationMode::Fragment;
+    Isolate(voxel);
+    std::vector<int> sizes;
+    for (SceneObject* piece : spawned)
+        sizes.push_back(Filled(piece->GetComponent<VoxelObjBase>()->CurrentVoxelData()));
+    EXPECT_EQ(sizes, (std::vector<int>{1, 2, 3, 4}));
+}
+
 } // namespace

@@ -104,10 +104,11 @@ void IsolatedVoxelObj::UpdateObject() {
 
 void IsolatedVoxelObj::FinishIsolation() {
     const Engine::NativeArray<IsolationLabel>::ReadOnly labels = isolator->GetResults();
+    // A processor made only now (the mode was switched to Fragment) must copy the cells before they are emptied.
+    if (Mode() == IsolationMode::Fragment && !isolationProcessor) CreateJobs();
     Engine::JobSystem::Run(VoxelOverride{voxelData->voxels, labels});
     if (onIsolationDataReturned) onIsolationDataReturned.Invoke(labels);
     if (Mode() == IsolationMode::Fragment) {
-        if (!isolationProcessor) CreateJobs();
         isolationProcessor->ProcessIsolationData(labels);
         isolationProcessorActive = true;
     }
