@@ -2,6 +2,7 @@
 
 #include "tests/support/HeadlessRuntime.hpp"
 
+#include "engine/core/AssetDatabase.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Runtime.hpp"
@@ -282,6 +283,18 @@ TEST_F(IsolatedVoxelObjTest, SwitchingToFragmentModeLaterStillCutsThePiecesFromT
     for (SceneObject* piece : spawned)
         sizes.push_back(Filled(piece->GetComponent<VoxelObjBase>()->CurrentVoxelData()));
     EXPECT_EQ(sizes, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(IsolatedVoxelObjTest, IsolationSettingsReadFromAnAsset) {
+    const nlohmann::json document = {{"type", "IsoSettings"},
+                                     {"name", "Loose pieces vanish"},
+                                     {"fields", {{"isolationMode", 1}, {"minVoxelCount", 5}}}};
+    const auto loaded = std::dynamic_pointer_cast<IsoSettings>(Engine::AssetDatabase::AssetFromJson(document, "test"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->isolationMode, IsolationMode::Remove);
+    EXPECT_EQ(loaded->minVoxelCount, 5);
+    EXPECT_TRUE(loaded->runIsolationOnStart) << "a field the asset leaves out keeps its default";
+    EXPECT_FALSE(loaded->isolationFragmentTemplate);
 }
 
 } // namespace
