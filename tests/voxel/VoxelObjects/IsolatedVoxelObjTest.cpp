@@ -297,4 +297,19 @@ TEST_F(IsolatedVoxelObjTest, IsolationSettingsReadFromAnAsset) {
     EXPECT_FALSE(loaded->isolationFragmentTemplate);
 }
 
+TEST_F(IsolatedVoxelObjTest, ListenerThatReplacesTheDataEndsTheIsolationCleanly) {
+    settings->isolationMode = IsolationMode::Fragment;
+    IsolatedVoxelObj* target = nullptr;
+    IsolatedVoxelObj& voxel = Place(Cells({6, 6, 6}, BaseAndLoosePieces), [&](IsolatedVoxelObj& v) {
+        v.onIsolationDataReturned += [&](Engine::NativeArray<Krumbel::IsolationLabel>::ReadOnly) {
+            target->AssignVoxelData(Cells({2, 2, 2}, [](int, int, int) { return true; }), false);
+        };
+    });
+    target = &voxel;
+    Isolate(voxel);
+    EXPECT_TRUE(spawned.empty());
+    EXPECT_FALSE(voxel.isolationProcessorActive);
+    EXPECT_EQ(Filled(voxel.CurrentVoxelData()), 8);
+}
+
 } // namespace

@@ -108,7 +108,8 @@ void IsolatedVoxelObj::FinishIsolation() {
     if (Mode() == IsolationMode::Fragment && !isolationProcessor) CreateJobs();
     Engine::JobSystem::Run(VoxelOverride{voxelData->voxels, labels});
     if (onIsolationDataReturned) onIsolationDataReturned.Invoke(labels);
-    if (Mode() == IsolationMode::Fragment) {
+    // A listener may have handed the object new data, which released the jobs of this isolation.
+    if (Mode() == IsolationMode::Fragment && isolationProcessor) {
         isolationProcessor->ProcessIsolationData(labels);
         isolationProcessorActive = true;
     }
