@@ -1,4 +1,6 @@
-// The game host: loads the first scene of the build list and runs the frame loop headless.
+// The game host: loads the first scene of the build list and runs the frame loop in a window where a display
+// exists, otherwise headless.
+#include "app/WindowHost.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 
@@ -10,7 +12,9 @@
 namespace {
 
 struct HostOptions {
-    int frames = 600;
+    int frames = -1; // headless runs default to ten seconds of game time
+    bool headless = false;
+    std::filesystem::path screenshot;
     Engine::RuntimeOptions runtime;
 };
 
@@ -24,8 +28,13 @@ bool ParseArguments(int argc, char** argv, HostOptions& options) {
             options.runtime.assetsRoot = argv[++i];
         } else if (argument == "--data" && hasValue) {
             options.runtime.dataFolder = argv[++i];
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--screenshot" && hasValue) {
+            options.screenshot = argv[++i];
         } else {
-            std::cerr << "usage: game [--frames N] [--assets FOLDER] [--data FOLDER]\n";
+            std::cerr
+                << "usage: game [--headless] [--frames N] [--screenshot FILE.png] [--assets FOLDER] [--data FOLDER]\n";
             return false;
         }
     }
@@ -44,8 +53,14 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     runtime.LoadScene(0);
-    runtime.StepFrames(options.frames);
-    std::cout << "game: ran " << options.frames << " frames headless, active scene '" << runtime.GetActiveScene().name()
+    if (!options.headless) {
+        std::string error;
+        if (Vantor::Host::RunWindowed(runtime, {options.frames, options.screenshot}, error)) return EXIT_SUCCESS;
+        std::cout << "game: no window (" << error << "), running headless\n";
+    }
+    const int frames = options.frames < 0 ? 600 : options.frames;
+    runtime.StepFrames(frames);
+    std::cout << "game: ran " << frames << " frames headless, active scene '" << runtime.GetActiveScene().name()
               << "'\n";
     return EXIT_SUCCESS;
 }

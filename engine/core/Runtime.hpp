@@ -94,6 +94,11 @@ public:
     }
     template <class T>
     T& System() const;
+    // Ends and removes the system of that type (a window's renderer before its window closes).
+    template <class T>
+    void RemoveSystem() {
+        std::erase_if(_systems, [](const SystemEntry& entry) { return entry.type == std::type_index(typeid(T)); });
+    }
 
     // Objects.
     SceneObject& CreateObject(std::string name);

@@ -82,3 +82,22 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
 }
 
 } // namespace Engine
+
+namespace Engine {
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    // The camera looks along its +z; view space looks down -z, so the view mirrors z.
+    const Matrix4x4 pose = Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one);
+    return Matrix4x4::Scale(Vector3(1, 1, -1)) * pose.inverse();
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    if (orthographic) {
+        const float halfWidth = orthographicSize * aspect();
+        return Matrix4x4::Ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane,
+                                farClipPlane);
+    }
+    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
+} // namespace Engine

@@ -5,11 +5,15 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
+#include "engine/core/Matrix4x4.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/render/Ray.hpp"
 
 namespace Engine {
+
+// What a camera clears before it draws: colour and depth, depth only (drawn over the cameras before it), or nothing.
+enum class CameraClearFlags { SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Component {
 public:
@@ -20,8 +24,14 @@ public:
     float farClipPlane = 1000.f;
     float depth = 0.f;
     Color backgroundColor = Color(0.19f, 0.3f, 0.47f, 0.f);
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    int cullingMask = -1; // layers drawn, one bit per layer
     ENGINE_FIELDS(Component, orthographic, fieldOfView, orthographicSize, nearClipPlane, farClipPlane, depth,
-                  backgroundColor)
+                  backgroundColor, clearFlags, cullingMask)
+
+    // The matrices a renderer draws with: world to view space (looking down -z) and view to clip space.
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 projectionMatrix() const;
 
     static Camera* main();
 

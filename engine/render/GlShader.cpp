@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Matrix4x4.hpp"
+#include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 
 #include <epoxy/gl.h>
@@ -81,6 +82,10 @@ void GlShader::Set(const char* name, const Matrix4x4& value) {
 
 void GlShader::Set(const char* name, const Color& value) {
     glUniform4f(Location(name), value.r, value.g, value.b, value.a);
+}
+
+void GlShader::Set(const char* name, const Vector2& value) {
+    glUniform2f(Location(name), value.x, value.y);
 }
 
 void GlShader::Set(const char* name, const Vector3& value) {

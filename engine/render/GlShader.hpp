@@ -10,6 +10,7 @@ namespace Engine {
 
 class Matrix4x4;
 struct Color;
+struct Vector2;
 struct Vector3;
 
 class GlShader {
@@ -23,6 +24,7 @@ public:
     void Use() const;
     void Set(const char* name, const Matrix4x4& value);
     void Set(const char* name, const Color& value);
+    void Set(const char* name, const Vector2& value);
     void Set(const char* name, const Vector3& value);
     void Set(const char* name, float value);
     void Set(const char* name, int value);

@@ -1,28 +1,28 @@
 #pragma once
 // ObservableContactTrigger: the component, added on demand, that turns its object's contact reports into streams:
-// solid contacts (enter, stay each physics step, exit) and trigger volumes (enter, stay, exit). The physics world
-// calls the Raise entry points; the streams complete when the object is destroyed.
+// solid contacts (enter, stay each physics step, exit) and trigger volumes (enter, stay, exit), as the physics world
+// reports them; the streams complete when the object is destroyed.
 
 #include "engine/core/Component.hpp"
+#include "engine/physics/Collision.hpp"
+#include "engine/physics/ContactListener.hpp"
 #include "engine/rx/Observable.hpp"
 #include "engine/rx/Subject.hpp"
 
 namespace Engine {
 
-class Collision;
-class Collider;
 class SceneObject;
 
-class ObservableContactTrigger final : public Component {
+class ObservableContactTrigger final : public Component, public IContactListener {
 public:
     static ObservableContactTrigger& Of(SceneObject& object);
 
-    void RaiseCollisionEnter(const Collision& collision) { _collisionEnter.OnNext(collision); }
-    void RaiseCollisionStay(const Collision& collision) { _collisionStay.OnNext(collision); }
-    void RaiseCollisionExit(const Collision& collision) { _collisionExit.OnNext(collision); }
-    void RaiseTriggerEnter(Collider& other) { _triggerEnter.OnNext(&other); }
-    void RaiseTriggerStay(Collider& other) { _triggerStay.OnNext(&other); }
-    void RaiseTriggerExit(Collider& other) { _triggerExit.OnNext(&other); }
+    void OnCollisionEnter(const Collision& collision) override { _collisionEnter.OnNext(collision); }
+    void OnCollisionStay(const Collision& collision) override { _collisionStay.OnNext(collision); }
+    void OnCollisionExit(const Collision& collision) override { _collisionExit.OnNext(collision); }
+    void OnTriggerEnter(Collider& other) override { _triggerEnter.OnNext(&other); }
+    void OnTriggerStay(Collider& other) override { _triggerStay.OnNext(&other); }
+    void OnTriggerExit(Collider& other) override { _triggerExit.OnNext(&other); }
 
     Observable<Collision> OnCollisionEnterAsObservable() const { return _collisionEnter.AsObservable(); }
     Observable<Collision> OnCollisionStayAsObservable() const { return _collisionStay.AsObservable(); }

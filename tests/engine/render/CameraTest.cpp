@@ -68,3 +68,28 @@ TEST_F(CameraTest, ScreenCentreLooksAlongForwardAndCornersMatchTheFieldOfView) {
 
 } // namespace
 } // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST_F(CameraTest, DrawMatricesAgreeWithTheScreenConversions) {
+    for (bool orthographic : {false, true}) {
+        Camera& camera = MakeCamera();
+        camera.orthographic = orthographic;
+        camera.transform().position(Vector3(1, 2, -10));
+        camera.transform().rotation(Quaternion::Euler(10, 20, 0));
+        const Matrix4x4 clip = camera.projectionMatrix() * camera.worldToCameraMatrix();
+        for (const Vector3& world : {Vector3(0, 0, 0), Vector3(2, 3, 1), Vector3(-1, 1, 4)}) {
+            const Vector4 p = clip * Vector4(world.x, world.y, world.z, 1.f);
+            const Vector3 screen = camera.WorldToScreenPoint(world);
+            ExpectNear(Vector3((p.x / p.w + 1.f) * 0.5f * camera.pixelWidth(),
+                               (p.y / p.w + 1.f) * 0.5f * camera.pixelHeight(), screen.z),
+                       screen, 0.05f);
+            EXPECT_LT(std::abs(p.z / p.w), 1.f) << "inside the depth range";
+        }
+        DestroyImmediate(camera.sceneObject());
+    }
+}
+
+} // namespace
+} // namespace Engine

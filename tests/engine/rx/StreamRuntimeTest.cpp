@@ -5,6 +5,9 @@
 #include "engine/core/Objects.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/PhysicsBody.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "engine/rx/DelegateStreams.hpp"
 #include "engine/rx/ObservableContactTrigger.hpp"
 #include "engine/rx/ObservableDestroyTrigger.hpp"
@@ -14,14 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <vector>
-
-namespace Engine {
-class Collision {
-public:
-    float impulse = 0.f;
-};
-class Collider {};
-} // namespace Engine
 
 namespace Engine::Testing {
 namespace {
@@ -137,27 +132,36 @@ TEST_F(StreamRuntimeTest, ObserveEveryValueChangedReportsChangesAndEndsWithTheOb
     EXPECT_EQ(completed, 1);
 }
 
-TEST_F(StreamRuntimeTest, ContactStreamsFollowTheirRaisedReports) {
-    SceneObject& body = SceneObject::Create("body");
-    auto& component = body.AddComponent<Watched>();
-    std::vector<float> impulses;
-    int triggerEnters = 0;
+TEST_F(StreamRuntimeTest, ContactStreamsCarryThePhysicsReportsAndCompleteOnDestroy) {
+    SceneObject& ground = SceneObject::Create("ground");
+    ground.transform().position(Vector3(0, -0.5f, 0));
+    ground.AddComponent<BoxCollider>().size = Vector3(10, 1, 10);
+    SceneObject& zone = SceneObject::Create("zone");
+    zone.transform().position(Vector3(0, 2, 0));
+    auto& volume = zone.AddComponent<BoxCollider>();
+    volume.size = Vector3(2, 0.5f, 2);
+    volume.isTrigger = true;
+    SceneObject& ball = SceneObject::Create("ball");
+    ball.transform().position(Vector3(0, 3, 0));
+    ball.AddComponent<SphereCollider>().radius = 0.5f;
+    auto& body = ball.AddComponent<PhysicsBody>();
+
+    std::vector<std::string> seen;
+    int stays = 0;
     int completed = 0;
-    OnCollisionEnterAsObservable(component)
-        .Where([](const Collision& c) { return c.impulse >= 5.f; })
-        .Subscribe([&](const Collision& c) { impulses.push_back(c.impulse); }, nullptr, [&] { ++completed; });
-    OnTriggerEnterAsObservable(component).Subscribe([&](Collider* const&) { ++triggerEnters; });
-    auto& trigger = ObservableContactTrigger::Of(body);
-    EXPECT_EQ(body.GetComponents<ObservableContactTrigger>().size(), 1u); // added once, on demand
-    Collider other;
-    for (float impulse : {2.f, 5.f, 9.f})
-        trigger.RaiseCollisionEnter(Collision{impulse});
-    trigger.RaiseTriggerEnter(other);
-    trigger.RaiseTriggerStay(other);
-    Destroy(body);
+    OnCollisionEnterAsObservable(body)
+        .Where([](const Collision& c) { return c.relativeVelocity.magnitude() > 1.f; })
+        .Subscribe([&](const Collision& c) { seen.push_back("hit " + c.sceneObject()->name()); }, nullptr,
+                   [&] { ++completed; });
+    OnCollisionStayAsObservable(body).Subscribe([&](const Collision&) { ++stays; });
+    OnTriggerEnterAsObservable(body).Subscribe([&](Collider* const& c) { seen.push_back("enter " + c->name()); });
+    OnTriggerExitAsObservable(body).Subscribe([&](Collider* const& c) { seen.push_back("exit " + c->name()); });
+    EXPECT_EQ(ball.GetComponents<ObservableContactTrigger>().size(), 1u) << "added once, on demand";
+    StepFrames(120);
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter zone", "exit zone", "hit ground"}));
+    EXPECT_GT(stays, 10);
+    Destroy(ball);
     Step();
-    EXPECT_EQ(impulses, (std::vector<float>{5.f, 9.f}));
-    EXPECT_EQ(triggerEnters, 1);
     EXPECT_EQ(completed, 1);
 }
 

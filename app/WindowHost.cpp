@@ -1,0 +1,48 @@
+#include "app/WindowHost.hpp"
+
+#include "engine/core/Application.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/WindowInputBackend.hpp"
+#include "engine/render/GlSceneRenderer.hpp"
+#include "engine/render/Window.hpp"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Vantor::Host {
+
+bool RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options, std::string& error) {
+    if (!Engine::Window::DisplayAvailable()) {
+        error = "no display";
+        return false;
+    }
+    auto window = Engine::Window::Open({}, error);
+    if (!window) return false;
+    Engine::Screen::SetSize(window->width(), window->height());
+    auto backend = std::make_unique<Engine::WindowInputBackend>(*window);
+    const Engine::WindowInputBackend& input = *backend;
+    Engine::Input::SetBackend(std::move(backend));
+    auto& renderer = runtime.AddSystem<Engine::GlSceneRenderer>(*window);
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        const auto now = Clock::now();
+        // A long stall (a dragged window, a breakpoint) is not time the game lived through.
+        const float delta = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-4f, 0.1f);
+        last = now;
+        runtime.Step(delta);
+        if (input.quitRequested()) break;
+        if (!options.screenshot.empty() && frame + 1 == options.frames) {
+            renderer.Render();
+            window->SaveScreenshot(options.screenshot);
+        }
+        window->Present();
+    }
+    // GL objects die while their context still lives.
+    runtime.RemoveSystem<Engine::GlSceneRenderer>();
+    Engine::Input::SetBackend(nullptr);
+    return true;
+}
+
+} // namespace Vantor::Host

@@ -1,0 +1,20 @@
+#pragma once
+// Runs the game in a desktop window: real frame time, the mouse as the touch, the scene drawn every frame, until
+// the window is closed, Escape is pressed or the frame limit is reached.
+
+#include "engine/core/Runtime.hpp"
+
+#include <filesystem>
+#include <string>
+
+namespace Vantor::Host {
+
+struct WindowRunOptions {
+    int frames = -1;                  // stop after this many frames; -1 runs until the window closes
+    std::filesystem::path screenshot; // written after the last frame when set
+};
+
+// False (with the reason) when no window could be opened; the caller then runs headless.
+bool RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options, std::string& error);
+
+} // namespace Vantor::Host

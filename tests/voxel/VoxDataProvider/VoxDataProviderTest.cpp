@@ -1,0 +1,121 @@
+#include "voxel/Scripts/VoxDataProvider/VoxCubeDataProvider.hpp"
+#include "voxel/Scripts/VoxDataProvider/VoxFileDataProvider.hpp"
+
+#include "tests/support/HeadlessRuntime.hpp"
+#include "tests/voxel/support/VoxelObjectRig.hpp"
+#include "tests/voxel/support/VoxelTestScene.hpp"
+
+#include "engine/jobs/JobExecutorScope.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using Engine::LogLevel;
+using Krumbel::VoxCubeDataProvider;
+using Krumbel::VoxFileDataProvider;
+using Krumbel::Testing::RigCollider;
+using Krumbel::Testing::VoxelObjectRig;
+namespace T = Krumbel::Testing;
+
+class VoxDataProviderTest : public Engine::Testing::HeadlessRuntimeTest {
+protected:
+    Engine::JobExecutorScope inlineJobs{Engine::ExecutorKind::Inline};
+
+    template <class P>
+    VoxelObjectRig WithSource(const std::function<void(P&)>& configure) {
+        return VoxelObjectRig(runtime(), RigCollider::None, false,
+                              [&](VoxelObjectRig& rig) { configure(rig.object->AddComponent<P>()); });
+    }
+};
+
+TEST_F(VoxDataProviderTest, CubeOfOneCellIsOneActiveVoxelOfColourZero) {
+    VoxelObjectRig rig = WithSource<VoxCubeDataProvider>([](VoxCubeDataProvider& cube) {
+        cube.cubeSize = 1;
+        cube.cubeColor = Engine::Color(1, 0, 0, 1);
+    });
+    StepFrames(4);
+    ASSERT_NE(rig.voxel->voxelData, nullptr);
+    EXPECT_EQ(rig.voxel->ActiveVoxelCount(), 1);
+    EXPECT_EQ(rig.voxel->voxelData->voxels[0].color, 0);
+    EXPECT_EQ(rig.voxel->voxelData->palette[0], Engine::Vector4(1, 0, 0, 1));
+    EXPECT_GT(rig.shownVertices(), 0);
+}
+
+TEST_F(VoxDataProviderTest, CubeSizesOutsideTheModelRangeAreRefused) {
+    for (const int size : {0, -3, 257}) {
+        log().Clear();
+        VoxelObjectRig rig = WithSource<VoxCubeDataProvider>([&](VoxCubeDataProvider& cube) { cube.cubeSize = size; });
+        Step();
+        EXPECT_EQ(log().Count(LogLevel::Error, "Cube size " + std::to_string(size)), 1) << size;
+        EXPECT_EQ(rig.voxel->voxelData, nullptr) << size;
+    }
+}
+
+TEST_F(VoxDataProviderTest, ResetVoxelObjectClearsAndLoadsAgain) {
+    VoxelObjectRig rig = WithSource<VoxCubeDataProvider>([](VoxCubeDataProvider& cube) { cube.cubeSize = 3; });
+    StepFrames(4);
+    rig.voxel->voxelData->voxels[0] = Krumbel::Voxel::emptyVoxel;
+    rig.object->GetComponent<VoxCubeDataProvider>()->ResetVoxelObject();
+    StepFrames(4);
+    EXPECT_EQ(rig.voxel->ActiveVoxelCount(), 27);
+    EXPECT_EQ(rig.dataChanged, 2);
+}
+
+struct FileCase {
+    const char* what;
+    std::string modelPath;
+    int modelIndex;
+    bool caching;
+    bool withManager;
+    LogLevel level;
+    const char* message; // nullptr: the model loads
+};
+
+TEST_F(VoxDataProviderTest, FileSourceLoadsOrReportsWhyNot) {
+    const FileCase cases[] = {
+        {"cached", "Models/tower", 0, true, true, LogLevel::Error, nullptr},
+        {"parsed directly", "Models/tower", 0, false, true, LogLevel::Error, nullptr},
+        {"empty path", "", 0, true, true, LogLevel::Warning, "Model path is empty!"},
+        {"blank path", " \t ", 0, true, true, LogLevel::Warning, "Model path is empty!"},
+        {"negative index", "Models/tower", -2, true, true, LogLevel::Warning,
+         "Model index can not be smaller than zero!"},
+        {"index too high", "Models/tower", 2, false, true, LogLevel::Error, "Invalid modelIndex"},
+        {"cache without manager", "Models/tower", 0, true, false, LogLevel::Error,
+         "AssignVoxelData without valid voxeldata called!"},
+        {"failed cached parse", "Models/missing", 0, true, true, LogLevel::Error,
+         "AssignVoxelData without valid voxeldata called!"},
+        {"escaping path", "../Scenes/Main", 0, false, true, LogLevel::Error, "Invalid model path"},
+    };
+    for (const FileCase& c : cases) {
+        RestartRuntime();
+        log().Clear();
+        if (c.withManager) T::PlaceManager(runtime());
+        VoxelObjectRig rig = WithSource<VoxFileDataProvider>([&](VoxFileDataProvider& file) {
+            file.modelPath = c.modelPath;
+            file.modelIndex = c.modelIndex;
+            file.useModelCaching = c.caching;
+        });
+        StepFrames(4);
+        if (!c.message) {
+            ASSERT_NE(rig.voxel->voxelData, nullptr) << c.what;
+            EXPECT_GT(rig.shownVertices(), 0) << c.what;
+            EXPECT_EQ(log().Count(LogLevel::Error), 0) << c.what;
+        } else {
+            EXPECT_EQ(rig.voxel->voxelData, nullptr) << c.what;
+            EXPECT_EQ(log().Count(c.level, c.message), 1) << c.what;
+        }
+    }
+}
+
+TEST_F(VoxDataProviderTest, SourceWithoutVoxelObjectReportsIt) {
+    Engine::SceneObject& lone = Engine::SceneObject::Create("Lone");
+    lone.AddComponent<VoxCubeDataProvider>();
+    Step();
+    EXPECT_EQ(log().Count(LogLevel::Error, "There is no voxel object on this object"), 1);
+}
+
+} // namespace
