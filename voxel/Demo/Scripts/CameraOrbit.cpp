@@ -37,7 +37,7 @@ void CameraOrbit::Orbit() {
         return;
     }
     if (controller && controller->inItemMode) return;
-    if (Engine::Input::GetMouseButton(0) && !Engine::EventSystem::IsPointerOverGameObject()) {
+    if (Engine::Input::GetMouseButton(0) && !Engine::EventSystem::IsPointerOverSceneObject()) {
         currentRotationX -= Engine::Input::GetAxis("Mouse Y") * rotationSpeed;
         currentRotationY += Engine::Input::GetAxis("Mouse X") * rotationSpeed;
     }

@@ -25,7 +25,7 @@ void SphereHit::OnComponentStarted() {
 }
 
 void SphereHit::OnComponentUpdate() {
-    if (!inItemMode || Engine::EventSystem::IsPointerOverGameObject()) return;
+    if (!inItemMode || Engine::EventSystem::IsPointerOverSceneObject()) return;
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) inItemMode = false;
     if (!Engine::Input::GetMouseButtonDown(0)) return;
     if (selectedItem < 0 || selectedItem >= static_cast<int>(items.size()))

@@ -3,13 +3,10 @@
 // nothing itself.
 
 #include "engine/core/Component.hpp"
-#include "engine/core/FieldVisitor.hpp"
 
 namespace Krumbel {
 
-class VoxCreator : public Engine::Component {
-public:
-    ENGINE_FIELDS(Engine::Component)
-};
+// No fields of its own: the base's `enabled` is all a scene stores.
+class VoxCreator : public Engine::Component {};
 
 } // namespace Krumbel

@@ -15,11 +15,16 @@
 
 namespace Krumbel {
 
+class DynamicVoxelObj;
+
 class VoxModification : public Engine::Component {
 public:
     Engine::Ref<VoxelObjBase> targetObj;
 
     ENGINE_FIELDS(Engine::Component, targetObj)
+
+    // targetObj when it is destructible, else none.
+    DynamicVoxelObj* dyn_targetObj() const noexcept;
 
 protected:
     // targetObj = the voxel object component on the same scene object, or none.
