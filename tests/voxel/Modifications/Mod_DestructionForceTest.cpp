@@ -1,4 +1,5 @@
 #include "voxel/Scripts/Modifications/Mod_DestructionForce.hpp"
+#include "voxel/Scripts/Modifications/Mod_VoxelMass.hpp"
 
 #include "tests/support/HeadlessRuntime.hpp"
 #include "tests/voxel/support/DestructibleRig.hpp"
@@ -115,6 +116,52 @@ TEST_F(Mod_DestructionForceTest, BesideAnObjectThatCannotBeDestroyedItWarnsAndSt
     Step();
     EXPECT_EQ(log().Count(LogLevel::Warning, "No dynamicVoxelobject found!"), 1);
     EXPECT_EQ(force->targetObj.Get(), plain.voxel);
+    EXPECT_TRUE(force->cachedFragments.empty());
+}
+
+} // namespace
+
+namespace {
+
+class FragmentPushTest : public Engine::Testing::HeadlessRuntimeTest {
+protected:
+    Engine::JobExecutorScope inlineJobs{Engine::ExecutorKind::Inline};
+};
+
+// The whole road: a carve spawns a piece from a template, the piece weighs its cells and is pushed away.
+TEST_F(FragmentPushTest, APieceOfARealCarveIsWeighedAndPushedAwayFromTheCarve) {
+    Engine::SceneObject& piece = runtime().CreateTemplateObject("Piece");
+    auto& pieceBody = piece.AddComponent<PhysicsBody>();
+    pieceBody.useGravity = false;
+    auto& pieceVoxels = piece.AddComponent<Krumbel::VoxelObjBase>();
+    pieceVoxels.setPivot = false;
+    pieceVoxels.meshSettings = std::make_shared<Krumbel::MeshSettingsObj>();
+    pieceVoxels.targetFilter = Engine::Ref<Engine::MeshFilter>(piece.AddComponent<Engine::MeshFilter>());
+    piece.AddComponent<Krumbel::Mod_VoxelMass>();
+
+    Mod_DestructionForce* force = nullptr;
+    DestructibleRig rig(runtime(), false, [&](DestructibleRig& r) {
+        r.settings->destructionMode = Krumbel::DestructionMode::SingleFragment;
+        r.settings->fragmentTemplate = Engine::Ref<Engine::SceneObject>(piece);
+        force = &r.object->AddComponent<Mod_DestructionForce>();
+    });
+    std::vector<Engine::SceneObject*> spawned;
+    rig.voxel->onFragmentSpawned += [&](Engine::SceneObject& fragment) { spawned.push_back(&fragment); };
+    rig.voxel->AssignVoxelData(Krumbel::Testing::Box({6, 6, 6}), false);
+    StepFrames(4);
+
+    const Vector3 carve = rig.object->transform().position() + Vector3(3.f, 3.f, 3.f);
+    ASSERT_TRUE(rig.voxel->AddDestruction_Sphere(carve, 2.f));
+    for (int frame = 0; frame < 10 && spawned.empty(); ++frame)
+        Step();
+    ASSERT_EQ(spawned.size(), 1u);
+    StepFrames(3);
+    auto* body = spawned.front()->GetComponent<PhysicsBody>();
+    ASSERT_NE(body, nullptr);
+    const auto* data = spawned.front()->GetComponent<Krumbel::VoxelObjBase>()->CurrentVoxelData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_FLOAT_EQ(body->mass, 0.05f * static_cast<float>(data->GetActiveVoxelCount()));
+    EXPECT_NEAR(body->velocity().magnitude(), 10.f, 1e-3f);
     EXPECT_TRUE(force->cachedFragments.empty());
 }
 
