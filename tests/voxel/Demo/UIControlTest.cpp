@@ -2,6 +2,7 @@
 
 #include "voxel/Demo/Scripts/Explosive.hpp"
 #include "voxel/Scripts/Modifications/VoxCollider.hpp"
+#include "voxel/Scripts/VoxDataProvider/VoxelParser.hpp"
 
 #include "tests/support/HeadlessRuntime.hpp"
 #include "tests/voxel/support/DestructibleRig.hpp"
@@ -35,6 +36,7 @@ protected:
 
     void SetUp() override {
         HeadlessRuntimeTest::SetUp();
+        BeforeTheManager();
         manager = &Krumbel::Testing::PlaceManager(runtime());
         DestructibleRig& main = Rig();
         provider = &main.object->AddComponent<Krumbel::VoxFileDataProvider>();
@@ -56,6 +58,7 @@ protected:
         runtime().Activate(panel);
         Step();
     }
+    virtual void BeforeTheManager() {}
     DestructibleRig& Rig() {
         rigs.push_back(std::make_unique<DestructibleRig>(runtime()));
         return *rigs.back();
@@ -114,6 +117,39 @@ TEST_F(UIControlTest, AChoiceWithoutSettingsIsRefusedBeforeAnythingIsCleared) {
     StepFrames(2);
     EXPECT_TRUE(looseRef);
     EXPECT_FALSE(rigs.front()->object->activeSelf());
+}
+
+TEST_F(UIControlTest, ARemovedPanelNoLongerHearsItsDropdowns) {
+    Engine::Destroy(control->sceneObject());
+    StepFrames(2);
+    models->value(1);
+    modes->value(1);
+    StepFrames(2);
+    EXPECT_FALSE(rigs.front()->object->activeSelf());
+    EXPECT_TRUE(provider->modelPath.empty());
+}
+
+// The packed application: the listing comes from the archive reader.
+class UIControlArchiveTest : public UIControlTest {
+protected:
+    void BeforeTheManager() override {
+        const auto model = Krumbel::Testing::ReadBytes(Krumbel::VoxelParser::StreamingAssetsFolder() / "demo/arch.vox");
+        const auto archive = dataFolder() / "app.zip";
+        Krumbel::Testing::WriteArchive(archive, {{"demo/b.vox", model},
+                                                 {"demo/a.vox", model},
+                                                 {"demo/notes.txt", {'h', 'i'}},
+                                                 {"demo/more/c.vox", model},
+                                                 {"elsewhere/d.vox", model}});
+        Krumbel::VoxelManager::SetApplicationArchive(archive);
+    }
+};
+
+TEST_F(UIControlArchiveTest, OnlyTheModelFilesOfTheFolderAreOffered) {
+    EXPECT_EQ(Options(), (std::vector<std::string>{"demo/a", "demo/b"}));
+    models->value(1);
+    StepFrames(4);
+    EXPECT_EQ(provider->modelPath, "demo/b");
+    ASSERT_NE(rigs.front()->voxel->voxelData, nullptr);
 }
 
 } // namespace

@@ -114,6 +114,17 @@ TEST_F(VoxColliderTest, AReportWithoutContactPointsCarvesNothing) {
     EXPECT_TRUE(target.requests.empty());
 }
 
+TEST_F(VoxColliderTest, AnObjectWithoutCellsIsNotAsked) {
+    DestructibleRig target(runtime(), false,
+                           [](DestructibleRig& r) { r.voxel->scaleType = Krumbel::ScaleType::Units; });
+    StepFrames(2);
+    VoxCollider& hitter = Hitter();
+    hitter.useObjScale = true;
+    hitter.OnCollisionEnter(Report(*target.holder, 5.f));
+    EXPECT_TRUE(target.requests.empty());
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error, "voxel data"), 0);
+}
+
 TEST_F(VoxColliderTest, ABodyFallingOntoTheObjectCarvesIt) {
     DestructibleRig& target = Target();
     target.blockAll = false;

@@ -54,8 +54,18 @@ void UIControl::OnComponentStarted() {
             }
         }
     }
-    voxInput->onValueChanged.Add([this](int) { ReloadB(); });
-    destInput->onValueChanged.Add([this](int) { ReloadB(); });
+    Listen(voxInput);
+    Listen(destInput);
+}
+
+void UIControl::Listen(const Engine::Ref<Engine::Dropdown>& dropdown) {
+    _listeners.push_back({dropdown, dropdown->onValueChanged.Add([this](int) { ReloadB(); })});
+}
+
+void UIControl::OnComponentDestroyed() {
+    for (const Listener& listener : _listeners)
+        if (listener.dropdown) listener.dropdown->onValueChanged.Remove(listener.id);
+    _listeners.clear();
 }
 
 void UIControl::ResetB() {

@@ -6,6 +6,7 @@
 #include "voxel/Scripts/VoxDataProvider/VoxFileDataProvider.hpp"
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Delegate.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Dropdown.hpp"
@@ -33,6 +34,16 @@ public:
 
 protected:
     void OnComponentStarted() override;
+    void OnComponentDestroyed() override;
+
+private:
+    // The dropdowns may outlive this panel; their handlers come off with it.
+    struct Listener {
+        Engine::Ref<Engine::Dropdown> dropdown;
+        Engine::Delegate<void(int)>::Id id;
+    };
+    void Listen(const Engine::Ref<Engine::Dropdown>& dropdown);
+    std::vector<Listener> _listeners;
 };
 
 } // namespace Krumbel

@@ -18,7 +18,8 @@ void VoxCollider::OnCollisionEnter(const Engine::Collision& collision) {
     Engine::Collider* otherCollider = collision.collider();
     Engine::SceneObject* other = otherCollider ? &otherCollider->sceneObject() : collision.sceneObject();
     DynamicVoxelObj* target = other ? other->GetComponentInParent<DynamicVoxelObj>() : nullptr;
-    if (!target) return;
+    // Without cells the request would be refused; the voxel size may not even be known yet.
+    if (!target || !target->CurrentVoxelData()) return;
     const float speed = collision.relativeVelocity.magnitude();
     if (speed < minCollisionRelative) return;
     // A report without a contact point has no place to carve.
