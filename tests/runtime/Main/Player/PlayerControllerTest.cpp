@@ -251,6 +251,24 @@ TEST_F(PlayerControllerTest, TryAgainResetsTheBodiesAndShowsTheAbilities) {
     EXPECT_TRUE(group.interactable);
 }
 
+TEST_F(PlayerControllerTest, ResetInterruptedByTheLevelEndingEndsQuietly) {
+    Engine::SceneObject& cameraObject = runtime().CreateObject("Camera");
+    RecordingCamera& camera = cameraObject.AddComponent<RecordingCamera>();
+    camera.glideSeconds = 0.5f;
+    MakePlayer(runtime(), Engine::Vector3(0.f, 5.f, 0.f), {{10.f, 1.f}}, &root->transform());
+    PlayerController& controller = StartController();
+    controller.TapFinish();
+    controller.TryAgain();
+    StepFrames(3);
+    EXPECT_FALSE(controller.isInitialized);
+    EXPECT_TRUE(controller.isDropping);
+    Engine::Destroy(*root);
+    StepFrames(60);
+    EXPECT_EQ(camera.glides, 1);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Warning), 0);
+}
+
 TEST_F(PlayerControllerTest, PurchasesReachEveryBodyAndTheGetCoinLevel) {
     Player& a = MakePlayer(runtime(), Engine::Vector3(-2.f, 5.f, 0.f), {{10.f, 1.f}, {20.f, 2.f}}, &root->transform());
     Player& b = MakePlayer(runtime(), Engine::Vector3(2.f, 5.f, 0.f), {{10.f, 1.f}, {20.f, 2.f}}, &root->transform());

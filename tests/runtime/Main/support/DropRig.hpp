@@ -11,6 +11,7 @@
 #include "Scripts/Runtime/Manager/SaveManager.hpp"
 
 #include "engine/assets/Resources.hpp"
+#include "engine/async/FrameWaits.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Runtime.hpp"
@@ -44,15 +45,16 @@ class RecordingCamera : public Engine::Component, public IDropCamera {
 public:
     void ZoomScalePlayer(Player&) override { ++zooms; }
     void FollowDropPlayer() override { ++follows; }
-    Engine::Task<void> InitializeTask(Player&, Engine::CancellationToken) override {
+    Engine::Task<void> InitializeTask(Player&, Engine::CancellationToken token) override {
         ++glides;
-        co_return;
+        if (glideSeconds > 0.f) co_await Engine::Async::Delay(glideSeconds, token);
     }
     CameraLookAtTargetComp* GetCameraLookAtTarget() const override { return rig.Get(); }
 
     int zooms = 0;
     int follows = 0;
     int glides = 0;
+    float glideSeconds = 0.f;
     Engine::Ref<CameraLookAtTargetComp> rig;
 };
 
