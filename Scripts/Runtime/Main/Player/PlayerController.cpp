@@ -80,8 +80,8 @@ void PlayerController::TapFinish() {
     if (IDropCamera* camera = mainCamera()) camera->FollowDropPlayer();
 }
 
-void PlayerController::DestructionVoxelObj(const Krumbel::VoxelObjBase& voxelObject) {
-    _voxelObj = Engine::Ref<Krumbel::VoxelObjBase>(const_cast<Krumbel::VoxelObjBase&>(voxelObject));
+void PlayerController::DestructionVoxelObj(Krumbel::VoxelObjBase& voxelObject) {
+    _voxelObj = Engine::Ref<Krumbel::VoxelObjBase>(voxelObject);
     if (isCleared) return;
     const std::int32_t start = voxelObject.startVoxelCount;
     const std::int32_t removed = start - voxelObject.currentVoxelCount;

@@ -40,7 +40,7 @@ public:
     void RotationRight() noexcept {}
     void RotationLeft() noexcept {}
     // Progress and the clear from the object's start and current counts; frozen once cleared.
-    void DestructionVoxelObj(const Krumbel::VoxelObjBase& voxelObject);
+    void DestructionVoxelObj(Krumbel::VoxelObjBase& voxelObject);
     // A body stopped: coin award, then the all-stopped check.
     void StopDestruction();
     // Starts the reset for another try and returns at once.
