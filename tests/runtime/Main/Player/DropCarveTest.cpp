@@ -16,6 +16,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/MeshCollider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/rx/ObservableContactTrigger.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Vantor::Main {
@@ -160,6 +162,103 @@ TEST_F(DropCarveTest, FirstBodyToTouchListensUntilItGoes) {
     EXPECT_TRUE(cube->AddDestruction_Sphere(Engine::Vector3(0.f, 1.5f, 0.f), 5.f));
     StepFrames(5);
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0);
+}
+
+// Contact reports fed straight into the body's streams, away from the cube so that physics adds none of its own.
+class BodyContactTest : public DropCarveTest {
+protected:
+    Engine::ObservableContactTrigger& Contacts(Player& player) {
+        return Engine::ObservableContactTrigger::Of(player.sceneObject());
+    }
+};
+
+TEST_F(BodyContactTest, AcceptedCarvesCostOneHundredOverTheMass) {
+    Engine::SceneObject& root = runtime().CreateObject("Controller");
+    Player& player =
+        Testing::MakePlayer(runtime(), Engine::Vector3(10.f, 40.f, 0.f), {{10.f, 1.f}, {50.f, 1.f}}, &root.transform());
+    PlayerController& controller = root.AddComponent<PlayerController>();
+    StepFrames(10);
+    controller.TapFinish();
+    StepFrames(20);
+    const Engine::Vector3 falling = player.targetVelocity();
+    ASSERT_LT(falling.y, -12.f);
+    EXPECT_EQ(falling.x, 0.f);
+
+    Engine::Collider& voxelBody = *cube->targetCollider;
+    Contacts(player).OnTriggerEnter(voxelBody);
+    // The first request to an object reaches no body: the handlers go on after it.
+    EXPECT_EQ(player.targetVelocity(), falling);
+    ASSERT_EQ(cube->onVoxelDestruction.Count(), 1u);
+    Krumbel::VoxDestructionEventArgs args;
+    cube->onVoxelDestruction.Invoke(*cube, args);
+    EXPECT_NEAR(player.targetVelocity().y, falling.y + 10.f, 1e-4f);
+    EXPECT_FALSE(args.BlockDestruction);
+    player.PowerUp(2);
+    cube->onVoxelDestruction.Invoke(*cube, args);
+    EXPECT_NEAR(player.targetVelocity().y, falling.y + 12.f, 1e-4f);
+    // The target no longer follows the fall once a voxel body was touched.
+    StepFrames(10);
+    EXPECT_NEAR(player.targetVelocity().y, falling.y + 12.f, 1e-4f);
+}
+
+TEST_F(BodyContactTest, OnlyAnEnterOpensThePersistReports) {
+    Engine::SceneObject& root = runtime().CreateObject("Controller");
+    Player& player =
+        Testing::MakePlayer(runtime(), Engine::Vector3(10.f, 40.f, 0.f), {{100.f, 1.f}}, &root.transform());
+    PlayerController& controller = root.AddComponent<PlayerController>();
+    StepFrames(10);
+    controller.TapFinish();
+    StepFrames(20);
+    Engine::Collider& voxelBody = *cube->targetCollider;
+    Engine::SceneObject& plain = runtime().CreateObject("Rock");
+    Engine::Collider& rock = plain.AddComponent<Engine::BoxCollider>();
+    // Each accepted request costs 1 of target speed once the body listens; requests wait for the last to finish.
+    auto request = [&](auto report) {
+        StepFrames(5);
+        const float before = player.targetVelocity().magnitude();
+        report();
+        StepFrames(1);
+        return before - player.targetVelocity().magnitude();
+    };
+
+    EXPECT_FALSE(cube->onVoxelDestruction);
+    request([&] { Contacts(player).OnTriggerStay(voxelBody); });
+    request([&] { Contacts(player).OnTriggerEnter(rock); });
+    request([&] { Contacts(player).OnTriggerStay(voxelBody); });
+    EXPECT_FALSE(cube->onVoxelDestruction) << "only a voxel body's enter starts carving";
+
+    EXPECT_NEAR(request([&] { Contacts(player).OnTriggerEnter(voxelBody); }), 0.f, 1e-4f);
+    ASSERT_TRUE(cube->onVoxelDestruction);
+    EXPECT_NEAR(request([&] { Contacts(player).OnTriggerStay(voxelBody); }), 1.f, 1e-4f);
+    // A second enter while inside is not the enter rule, but persist reports still carve.
+    EXPECT_NEAR(request([&] { Contacts(player).OnTriggerEnter(voxelBody); }), 0.f, 1e-4f);
+    EXPECT_NEAR(request([&] { Contacts(player).OnTriggerStay(voxelBody); }), 1.f, 1e-4f);
+    request([&] { Contacts(player).OnTriggerExit(voxelBody); });
+    EXPECT_NEAR(request([&] { Contacts(player).OnTriggerStay(voxelBody); }), 0.f, 1e-4f);
+    EXPECT_NEAR(request([&] { Contacts(player).OnTriggerEnter(voxelBody); }), 1.f, 1e-4f);
+}
+
+TEST_F(BodyContactTest, FragmentsHitHardEnoughAreHidden) {
+    Engine::SceneObject& root = runtime().CreateObject("Controller");
+    Player& player = Testing::MakePlayer(runtime(), Engine::Vector3(10.f, 40.f, 0.f), {{10.f, 1.f}}, &root.transform());
+    root.AddComponent<PlayerController>();
+    StepFrames(2);
+    for (auto [impulse, hidden] : {std::pair{5.f, true}, {4.99f, false}, {12.f, true}}) {
+        SCOPED_TRACE(impulse);
+        Engine::SceneObject& fragment = runtime().CreateObject("Fragment");
+        fragment.tag(TagName::VoxelFragment);
+        Engine::Collision hit;
+        hit.otherObject = fragment.ref();
+        hit.impulse = Engine::Vector3(0.f, 0.6f, -0.8f) * impulse;
+        Contacts(player).OnCollisionEnter(hit);
+        EXPECT_EQ(fragment.activeSelf(), !hidden);
+    }
+    Engine::SceneObject& stone = runtime().CreateObject("Stone");
+    Engine::Collision hit;
+    hit.otherObject = stone.ref();
+    hit.impulse = Engine::Vector3(0.f, 50.f, 0.f);
+    Contacts(player).OnCollisionEnter(hit);
+    EXPECT_TRUE(stone.activeSelf());
 }
 
 } // namespace

@@ -108,6 +108,8 @@ TEST_F(PlayerTest, TemplateGrowsHeavierAndWiderWithEveryPowerLevel) {
         lastWidth = player.meshSize.x;
     }
     EXPECT_FALSE(player.playerBody()->collider()->enabled());
+    EXPECT_EQ(log().Count(Engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0);
 }
 
 TEST_F(PlayerTest, SpeedLevelsAddToTheInitialDrop) {
