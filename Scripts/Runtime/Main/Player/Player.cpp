@@ -58,9 +58,6 @@ std::function<void()> AttachIfEmpty(Krumbel::DynamicVoxelObj& voxelObject,
 
 ENGINE_REGISTER_COMPONENT(Player);
 
-Player::Player() = default;
-Player::~Player() = default;
-
 Engine::Vector3 Player::MaxDropPosition() {
     RegisterMaxDropPositionReset();
     return maxDropPosition;

@@ -9,7 +9,6 @@
 #include "voxel/Scripts/VoxelObjects/VoxelObjBase.hpp"
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Delegate.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -35,9 +34,6 @@ public:
     // Time at low speed after which a body stops whatever it touches.
     static constexpr float GroundedStopSeconds = 5.f;
 
-    Player();
-    ~Player() override;
-
     ENGINE_FIELDS(Engine::Component, _levelBodyDataList, _destructionType, _efPowerUp, _efSpeedUp, _efGetCoinUp,
                   _efCoinDirectional)
 
@@ -48,7 +44,7 @@ public:
     // Power level L (clamped to the body entries): body, mass, scale, trigger radius, carve range and speed loss.
     void PowerUp(std::int32_t level);
     void SpeedUp(std::int32_t level);
-    void SetLevel(std::int32_t powerLevel, std::int32_t speedLevel);
+    void SetLevel(std::int32_t power, std::int32_t speed);
     // A purchase: the ability's change, its effect and a punch of the scale.
     void Upgrade(AbilityType type, std::int32_t level);
     // Aim shift by (x, 0, z) with a small vertical wobble of the body.

@@ -22,14 +22,15 @@ namespace Vantor::Main {
 
 ENGINE_REGISTER_COMPONENT(PlayerController);
 
-PlayerController::PlayerController() = default;
-
 IDropPanel* PlayerController::mainUI() const {
     return dynamic_cast<IDropPanel*>(_mainUI.Get());
 }
 
 IDropCamera* PlayerController::mainCamera() {
-    return Engine::FindObjectOfType<IDropCamera>();
+    if (auto* cached = dynamic_cast<IDropCamera*>(_mainCamera.Get())) return cached;
+    IDropCamera* found = Engine::FindObjectOfType<IDropCamera>();
+    _mainCamera = Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(found));
+    return found;
 }
 
 void PlayerController::OnComponentEnabled() {
@@ -63,7 +64,7 @@ void PlayerController::OnComponentStarted() {
 
 void PlayerController::TapUpdate(const Engine::Vector2& start, const Engine::Vector2& current) {
     if (isDropping) return;
-    const IDropCamera* camera = mainCamera();
+    IDropCamera* camera = mainCamera();
     const CameraLookAtTargetComp* rig = camera ? camera->GetCameraLookAtTarget() : nullptr;
     const float azimuth = rig ? rig->azimuthalAngle() : 270.f;
     const float theta = (azimuth - 270.f) * 0.017453292f;

@@ -28,8 +28,6 @@ public:
     // World shift per screen unit of horizontal drag.
     static constexpr float DragScale = 0.0075f;
 
-    PlayerController();
-
     bool isKeepAcrossScenes() const override { return false; }
 
     // Aim shift along the camera's horizontal right axis; nothing once released.
@@ -66,13 +64,15 @@ protected:
 private:
     Engine::Task<void> TryAgainTask(Engine::CancellationToken token);
     IDropPanel* mainUI() const;
-    static IDropCamera* mainCamera();
+    // The scene's game camera, looked up again only once the one found before is gone.
+    IDropCamera* mainCamera();
 
     std::vector<Engine::Ref<Player>> _playerList;
     Engine::Ref<Krumbel::VoxelObjBase> _voxelObj;
     std::int32_t _totalGetCoins = 0;
     std::int32_t _removeVoxelCount = 0;
     Engine::Ref<Engine::Component> _mainUI;
+    Engine::Ref<Engine::Component> _mainCamera;
 };
 
 } // namespace Vantor::Main
