@@ -83,8 +83,10 @@ protected:
     }
     // Until no destruction, spawning or remesh is pending.
     void Settle(DynamicObjectRig& rig) {
-        StepUntil(
-            [&] { return !rig.Busy() && !rig.voxel->meshRegenerationActive && !rig.voxel->meshRegenerationRequested; });
+        StepUntil([&] {
+            const bool remeshing = rig.voxel->meshRegenerationActive || rig.voxel->meshRegenerationRequested;
+            return !rig.Busy() && (!remeshing || !rig.voxel->isValidObject); // an invalid object never remeshes
+        });
     }
 
     std::vector<std::unique_ptr<DynamicObjectRig>> _rigs;
@@ -136,6 +138,24 @@ TEST_F(DynamicVoxelObjTest, UnitShapesRemoveTheCellAndTheNeighboursThatExist) {
         EXPECT_FALSE(rig.Busy());
         EXPECT_TRUE(rig.voxel->meshRegenerationRequested);
     }
+}
+
+TEST_F(DynamicVoxelObjTest, RemovalIsReportedAfterTheCellsWereEmptiedAndBeforeTheRemesh) {
+    DynamicObjectRig& rig = Place(Solid({8, 8, 8}));
+    ASSERT_EQ(rig.voxel->currentVoxelCount, 512);
+    int calls = 0;
+    rig.voxel->onVoxelsRemoved += [&](Engine::NativeList<int>::View hits) {
+        ++calls;
+        for (int index : hits)
+            EXPECT_EQ(rig.voxel->voxelData->voxels[index].active, 0) << "cell " << index;
+        EXPECT_EQ(rig.voxel->currentVoxelCount, 512); // the count of the last remesh
+        EXPECT_TRUE(rig.voxel->destructionActive);
+        EXPECT_FALSE(rig.voxel->meshRegenerationRequested);
+    };
+    ASSERT_TRUE(rig.voxel->AddDestruction_Cube({4, 4, 4}, 1.f));
+    EXPECT_EQ(calls, 1);
+    Settle(rig);
+    EXPECT_EQ(rig.voxel->currentVoxelCount, 512 - 27);
 }
 
 TEST_F(DynamicVoxelObjTest, VetoLeavesEveryFlagAndTheLastPointAsTheyWere) {
