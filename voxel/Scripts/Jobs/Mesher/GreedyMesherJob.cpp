@@ -1,20 +1,235 @@
 #include "voxel/Scripts/Jobs/Mesher/GreedyMesherJob.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Krumbel {
 
 namespace {
 
-// Mask faces carry the side they look to in `normal`: 2 toward +d (face of the cell below the plane), 1 toward -d.
-constexpr std::uint8_t towardPlus = 2;
-constexpr std::uint8_t towardMinus = 1;
+// The grid is walked as rows of filled flags, 64 cells to a word, so faces are found a word at a time: a face lies
+// where a cell is filled and its neighbour across the plane is not. Colours are read from the grid only for faces.
+using Word = std::uint64_t;
+constexpr int wordBits = 64;
 
-Voxel Face(std::uint8_t color, std::uint8_t side) noexcept {
-    Voxel face(color, 0);
-    face.normal = side;
-    return face;
+constexpr int WordsFor(int bits) noexcept {
+    return (bits + wordBits - 1) / wordBits;
 }
+
+Word FilledBits(const Voxel* cells, int count) noexcept {
+    Word bits = 0;
+    for (int k = 0; k < count; ++k)
+        bits |= static_cast<Word>(cells[k].active != 0) << k;
+    return bits;
+}
+
+#if defined(__SSE2__)
+// Every third bit from bit 0 on (21 of them), packed into the low bits.
+constexpr Word EveryThirdBit(Word x) noexcept {
+    x &= 0x1249249249249249ull;
+    x = (x ^ (x >> 2)) & 0x10c30c30c30c30c3ull;
+    x = (x ^ (x >> 4)) & 0x100f00f00f00f00full;
+    x = (x ^ (x >> 8)) & 0x001f0000ff0000ffull;
+    x = (x ^ (x >> 16)) & 0x001f00000000ffffull;
+    x = (x ^ (x >> 32)) & 0x00000000001fffffull;
+    return x;
+}
+
+// Filled flags of 64 cells at once; reads all 192 bytes behind `cells`.
+Word FilledBits64(const Voxel* cells) noexcept {
+    const auto* bytes = reinterpret_cast<const __m128i*>(cells);
+    const __m128i zero = _mm_setzero_si128();
+    Word nonZero[3];
+    for (int part = 0; part < 3; ++part) {
+        Word word = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i chunk = _mm_loadu_si128(bytes + part * 4 + k);
+            const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, zero)));
+            word |= static_cast<Word>(~zeros & 0xFFFFu) << (16 * k);
+        }
+        nonZero[part] = word;
+    }
+    // The filled byte of cell k is byte 3k + 1: bits 1, 4, ... of the first word, 0, 3, ... 63 of the second and
+    // 2, 5, ... of the third.
+    return EveryThirdBit(nonZero[0] >> 1) | EveryThirdBit(nonZero[1]) << 21 | (nonZero[1] >> 63) << 42 |
+           EveryThirdBit(nonZero[2] >> 2) << 43;
+}
+#endif
+
+// Rows of filled flags along x, one per (y, z), each `words` long.
+void BuildRowsAlongX(const Voxel* cells, Engine::Vector3Int size, int words, Word* rows) noexcept {
+    const std::ptrdiff_t total = static_cast<std::ptrdiff_t>(size.x) * size.y * size.z;
+    for (int row = 0; row < size.y * size.z; ++row) {
+        const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * size.x;
+        for (int w = 0; w < words; ++w) {
+            const std::ptrdiff_t first = start + w * wordBits;
+            const int count = std::min(wordBits, size.x - w * wordBits);
+#if defined(__SSE2__)
+            // A short row may read into the next one, as long as the grid goes on that far; the extra bits are cut.
+            if (first + wordBits <= total) {
+                const Word bits = FilledBits64(cells + first);
+                rows[row * words + w] = count == wordBits ? bits : bits & ((Word{1} << count) - 1);
+                continue;
+            }
+#endif
+            rows[row * words + w] = FilledBits(cells + first, count);
+        }
+    }
+}
+
+// In place: bit c of word r moves to bit r of word c.
+void Transpose64(Word a[64]) noexcept {
+    Word m = 0x00000000FFFFFFFFull;
+    for (int j = 32; j != 0; j >>= 1, m ^= m << j) {
+        for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+            const Word t = ((a[k] >> j) ^ a[k | j]) & m;
+            a[k] ^= t << j;
+            a[k | j] ^= t;
+        }
+    }
+}
+
+// Bit c of source row r (rows `srcStride` words apart) becomes bit r of destination row c (`dstStride` apart).
+void TransposeBits(const Word* src, std::ptrdiff_t srcStride, int rows, int cols, Word* dst,
+                   std::ptrdiff_t dstStride) noexcept {
+    Word block[64];
+    for (int rb = 0; rb < WordsFor(rows); ++rb) {
+        for (int cb = 0; cb < WordsFor(cols); ++cb) {
+            for (int k = 0; k < 64; ++k) {
+                const int r = rb * 64 + k;
+                block[k] = r < rows ? src[r * srcStride + cb] : 0;
+            }
+            Transpose64(block);
+            const int count = std::min(64, cols - cb * 64);
+            for (int k = 0; k < count; ++k)
+                dst[(cb * 64 + k) * dstStride + rb] = block[k];
+        }
+    }
+}
+
+// Consecutive set bits of the row from bit i on.
+int RunFrom(const Word* row, int i, int words) noexcept {
+    int w = i / wordBits;
+    const int b = i % wordBits;
+    int run = std::countr_one(row[w] >> b);
+    if (run < wordBits - b) return run;
+    run = wordBits - b;
+    for (++w; w < words; ++w) {
+        const int more = std::countr_one(row[w]);
+        run += more;
+        if (more < wordBits) break;
+    }
+    return run;
+}
+
+// Calls fn(word index, bit mask) for the words that bits [i, i + count) touch.
+template <class Fn>
+void ForRange(int i, int count, Fn&& fn) {
+    while (count > 0) {
+        const int w = i / wordBits;
+        const int b = i % wordBits;
+        const int take = std::min(count, wordBits - b);
+        const Word bits = take == wordBits ? ~Word{0} : ((Word{1} << take) - 1) << b;
+        fn(w, bits);
+        i += take;
+        count -= take;
+    }
+}
+
+bool AllSet(const Word* row, int i, int count) noexcept {
+    bool all = true;
+    ForRange(i, count, [&](int w, Word bits) { all = all && (row[w] & bits) == bits; });
+    return all;
+}
+
+void ClearRange(Word* row, int i, int count) noexcept {
+    ForRange(i, count, [&](int w, Word bits) { row[w] &= ~bits; });
+}
+
+// Per-thread scratch, grown to the largest grid meshed on that thread and kept, so remeshing allocates nothing.
+std::vector<Word>& Scratch(std::size_t words) {
+    thread_local std::vector<Word> scratch;
+    if (scratch.size() < words) scratch.resize(words);
+    return scratch;
+}
+
+// Appends straight into the four lists' buffers, growing them by doubling; the lengths are set once at the end.
+class QuadWriter {
+public:
+    explicit QuadWriter(GreedyMesherJob& job) : _job(job) { Refresh(); }
+
+    void Add(const Engine::Vector3 (&corners)[4], int f, const Engine::Vector3& normal, const Engine::Vector4& color) {
+        if (_quads == _capacity) Grow();
+        const int vi = _quads * 4;
+        int* index = _triangles + _quads * 6;
+        index[0] = vi;
+        index[1] = vi + 2 - f;
+        index[2] = vi + 2 + f;
+        index[3] = vi + 3;
+        index[4] = vi + 1 + f;
+        index[5] = vi + 1 - f;
+        for (int k = 0; k < 4; ++k) {
+            _vertices[vi + k] = corners[k];
+            _normals[vi + k] = normal;
+            _colors[vi + k] = color;
+        }
+        ++_quads;
+    }
+
+    void Finish() const {
+        SetLengths();
+        _job.vertIndex = _quads * 4;
+    }
+
+private:
+    // A quad takes 6 indices, the index list's limit comes first.
+    static constexpr int maxQuads = std::numeric_limits<int>::max() / 6;
+
+    void SetLengths() const {
+        _job.vertices.Resize(_quads * 4, Engine::NativeArrayOptions::UninitializedMemory);
+        _job.normals.Resize(_quads * 4, Engine::NativeArrayOptions::UninitializedMemory);
+        _job.colors.Resize(_quads * 4, Engine::NativeArrayOptions::UninitializedMemory);
+        _job.triangles.Resize(_quads * 6, Engine::NativeArrayOptions::UninitializedMemory);
+    }
+
+    void Grow() {
+        if (_quads >= maxQuads) throw std::length_error("A greedy mesh holds at most 2^31 - 1 indices");
+        // Growing keeps only the list's length, so the quads written so far are counted in first.
+        SetLengths();
+        const int quads = static_cast<int>(std::min<long long>(std::max(256LL, 2LL * _quads), maxQuads));
+        _job.vertices.Reserve(quads * 4);
+        _job.normals.Reserve(quads * 4);
+        _job.colors.Reserve(quads * 4);
+        _job.triangles.Reserve(quads * 6);
+        Refresh();
+    }
+
+    void Refresh() noexcept {
+        _vertices = _job.vertices.data();
+        _normals = _job.normals.data();
+        _colors = _job.colors.data();
+        _triangles = _job.triangles.data();
+        const int vertexRoom = std::min({_job.vertices.Capacity(), _job.normals.Capacity(), _job.colors.Capacity()});
+        _capacity = std::min(vertexRoom / 4, _job.triangles.Capacity() / 6);
+    }
+
+    GreedyMesherJob& _job;
+    Engine::Vector3* _vertices = nullptr;
+    Engine::Vector3* _normals = nullptr;
+    Engine::Vector4* _colors = nullptr;
+    int* _triangles = nullptr;
+    int _quads = 0;
+    int _capacity = 0;
+};
 
 } // namespace
 
@@ -29,111 +244,123 @@ void GreedyMesherJob::Execute() {
     triangles.Clear();
     normals.Clear();
     colors.Clear();
-    for (int d = startD; d < endD; ++d) {
+    if (inputSize.x <= 0 || inputSize.y <= 0 || inputSize.z <= 0 || startD >= endD) return;
+
+    const Engine::Vector3Int size = inputSize;
+    const int words[3] = {WordsFor(size.x), WordsFor(size.y), WordsFor(size.z)};
+    // Rows along x for every (y, z); along y for every (x, z) and along z for every (x, y) when those axes are meshed.
+    const std::size_t alongX = static_cast<std::size_t>(size.y) * size.z * words[0];
+    const int firstAxis = std::max(startD, 0);
+    const int lastAxis = std::min(endD, 3);
+    const auto meshes = [&](int d) { return firstAxis <= d && d < lastAxis; };
+    const std::size_t alongY = meshes(0) ? static_cast<std::size_t>(size.x) * size.z * words[1] : 0;
+    const std::size_t alongZ = meshes(1) ? static_cast<std::size_t>(size.x) * size.y * words[2] : 0;
+    std::size_t planeWords = 0;
+    for (int d = 0; d < 3; ++d)
+        planeWords = std::max(planeWords, static_cast<std::size_t>(size[(d + 2) % 3]) * words[(d + 1) % 3]);
+    std::vector<Word>& scratch = Scratch(alongX + alongY + alongZ + 2 * planeWords);
+    Word* rowsX = scratch.data();
+    Word* rowsY = rowsX + alongX;
+    Word* rowsZ = rowsY + alongY;
+    Word* plus = rowsZ + alongZ;
+    Word* minus = plus + planeWords;
+
+    const Voxel* cells = inputVoxels.data();
+    BuildRowsAlongX(cells, size, words[0], rowsX);
+    if (alongY > 0)
+        for (int z = 0; z < size.z; ++z)
+            TransposeBits(rowsX + static_cast<std::ptrdiff_t>(z) * size.y * words[0], words[0], size.y, size.x,
+                          rowsY + static_cast<std::ptrdiff_t>(z) * words[1],
+                          static_cast<std::ptrdiff_t>(size.z) * words[1]);
+    if (alongZ > 0)
+        for (int y = 0; y < size.y; ++y)
+            TransposeBits(rowsX + static_cast<std::ptrdiff_t>(y) * words[0],
+                          static_cast<std::ptrdiff_t>(size.y) * words[0], size.z, size.x,
+                          rowsZ + static_cast<std::ptrdiff_t>(y) * size.x * words[2], words[2]);
+
+    QuadWriter writer(*this);
+    const int stride[3] = {1, size.x, size.x * size.y};
+    const Engine::Vector4* palette = inputPalette.data();
+    const int paletteLength = inputPalette.Length();
+    for (int d = firstAxis; d < lastAxis; ++d) {
         const int u = (d + 1) % 3;
         const int v = (d + 2) % 3;
-        for (int slice = -1; slice < inputSize[d]; ++slice) {
-            BuildMask(d, u, v, slice);
-            WalkMask(d, u, v, slice + 1);
+        const int sv = size[v];
+        const int wordsU = words[u];
+        // Slice s, row j of the rows along u.
+        const Word* rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
+        const std::ptrdiff_t sliceWords = static_cast<std::ptrdiff_t>(sv) * wordsU;
+        Engine::Vector3 faceNormal[2];
+        for (int side = 0; side < 2; ++side) {
+            const int f = side == 0 ? -1 : 1;
+            Engine::Vector3 normal;
+            normal[d] = 1.f;
+            faceNormal[side] = normal * static_cast<float>(-f);
         }
-    }
-}
 
-void GreedyMesherJob::BuildMask(int d, int u, int v, int slice) const {
-    const int stride[3] = {1, inputSize.x, inputSize.x * inputSize.y};
-    const bool hasBelow = slice >= 0;
-    const bool hasAbove = slice < inputSize[d] - 1;
-    const Voxel* cells = inputVoxels.data();
-    Voxel* out = mask.data();
-    int n = 0;
-    for (int j = 0; j < inputSize[v]; ++j) {
-        for (int i = 0; i < inputSize[u]; ++i, ++n) {
-            const int below = slice * stride[d] + i * stride[u] + j * stride[v];
-            const bool a = hasBelow && cells[below].active != 0;
-            const bool b = hasAbove && cells[below + stride[d]].active != 0;
-            if (a == b)
-                out[n] = Voxel::emptyVoxel;
-            else if (a)
-                out[n] = Face(cells[below].color, towardPlus);
-            else
-                out[n] = Face(cells[below + stride[d]].color, towardMinus);
-        }
-    }
-}
-
-void GreedyMesherJob::WalkMask(int d, int u, int v, int plane) {
-    const int su = inputSize[u];
-    const int sv = inputSize[v];
-    Voxel* cells = mask.data();
-    int n = 0;
-    for (int j = 0; j < sv; ++j) {
-        for (int i = 0; i < su;) {
-            const Voxel face = cells[n];
-            if (face.normal == 0) {
-                ++i;
-                ++n;
-                continue;
+        for (int plane = 0; plane <= size[d]; ++plane) {
+            const Word* below = plane > 0 ? rows + (plane - 1) * sliceWords : nullptr;
+            const Word* above = plane < size[d] ? rows + plane * sliceWords : nullptr;
+            Word any = 0;
+            for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
+                const Word b = below ? below[n] : 0;
+                const Word a = above ? above[n] : 0;
+                plus[n] = b & ~a;
+                minus[n] = a & ~b;
+                any |= b ^ a;
             }
-            int w = 1;
-            while (i + w < su && cells[n + w].Equals(face))
-                ++w;
-            int h = 1;
-            for (; j + h < sv; ++h) {
-                const Voxel* row = cells + n + h * su;
-                if (!std::all_of(row, row + w, [&](const Voxel& cell) { return cell.Equals(face); })) break;
+            if (any == 0) continue;
+
+            for (int j = 0; j < sv; ++j) {
+                Word* plusRow = plus + j * wordsU;
+                Word* minusRow = minus + j * wordsU;
+                for (int wi = 0; wi < wordsU; ++wi) {
+                    while (const Word found = plusRow[wi] | minusRow[wi]) {
+                        const int bit = std::countr_zero(found);
+                        const int i = wi * wordBits + bit;
+                        const bool isPlus = (plusRow[wi] >> bit & 1) != 0;
+                        Word* sideRows = isPlus ? plus : minus;
+                        const Voxel* row = cells + static_cast<std::ptrdiff_t>(isPlus ? plane - 1 : plane) * stride[d] +
+                                           static_cast<std::ptrdiff_t>(j) * stride[v];
+                        const std::uint8_t color = row[i * stride[u]].color;
+
+                        const int run = RunFrom(sideRows + j * wordsU, i, wordsU);
+                        int w = 1;
+                        while (w < run && row[(i + w) * stride[u]].color == color)
+                            ++w;
+                        int h = 1;
+                        for (; j + h < sv; ++h) {
+                            if (!AllSet(sideRows + (j + h) * wordsU, i, w)) break;
+                            const Voxel* next = row + static_cast<std::ptrdiff_t>(h) * stride[v];
+                            int k = 0;
+                            while (k < w && next[(i + k) * stride[u]].color == color)
+                                ++k;
+                            if (k < w) break;
+                        }
+                        for (int l = 0; l < h; ++l)
+                            ClearRange(sideRows + (j + l) * wordsU, i, w);
+
+                        Engine::Vector3 bottomLeft;
+                        bottomLeft[d] = static_cast<float>(plane) - 0.5f;
+                        bottomLeft[u] = static_cast<float>(i) - 0.5f;
+                        bottomLeft[v] = static_cast<float>(j) - 0.5f;
+                        Engine::Vector3 alongU, alongV;
+                        alongU[u] = static_cast<float>(w);
+                        alongV[v] = static_cast<float>(h);
+                        const Engine::Vector3 topLeft = bottomLeft + alongU;
+                        const float s = inputTargetSize;
+                        const Engine::Vector3 corners[4] = {bottomLeft * s, (bottomLeft + alongV) * s, topLeft * s,
+                                                            (topLeft + alongV) * s};
+                        // Faces toward +d belong to the cell below the plane and wind the other way round.
+                        const int f = isPlus ? -1 : 1;
+                        writer.Add(corners, f, faceNormal[isPlus ? 0 : 1],
+                                   color < paletteLength ? palette[color] : missingColor);
+                    }
+                }
             }
-            int corner[3];
-            corner[d] = plane;
-            corner[u] = i;
-            corner[v] = j;
-            AddToMesh(corner, d, u, v, w, h, face);
-            for (int l = 0; l < h; ++l)
-                std::fill_n(cells + n + l * su, w, Voxel::emptyVoxel);
-            i += w;
-            n += w;
         }
     }
-}
-
-void GreedyMesherJob::AddToMesh(const int corner[3], int d, int u, int v, int w, int h, Voxel face) {
-    const int f = face.normal == towardPlus ? -1 : face.normal;
-    const int vi = vertIndex;
-    // One resize per list and quad instead of an append per element: this is the inner loop of busy grids.
-    const int firstIndex = triangles.Length();
-    triangles.Resize(firstIndex + 6, Engine::NativeArrayOptions::UninitializedMemory);
-    int* index = triangles.data() + firstIndex;
-    index[0] = vi;
-    index[1] = vi + 2 - f;
-    index[2] = vi + 2 + f;
-    index[3] = vi + 3;
-    index[4] = vi + 1 + f;
-    index[5] = vi + 1 - f;
-
-    Engine::Vector3 bottomLeft;
-    for (int k = 0; k < 3; ++k)
-        bottomLeft[k] = static_cast<float>(corner[k]) - 0.5f;
-    Engine::Vector3 alongU, alongV;
-    alongU[u] = static_cast<float>(w);
-    alongV[v] = static_cast<float>(h);
-    const Engine::Vector3 topLeft = bottomLeft + alongU;
-    const Engine::Vector3 bottomRight = bottomLeft + alongV;
-    const Engine::Vector3 topRight = topLeft + alongV;
-    vertices.Resize(vi + 4, Engine::NativeArrayOptions::UninitializedMemory);
-    Engine::Vector3* position = vertices.data() + vi;
-    position[0] = bottomLeft * inputTargetSize;
-    position[1] = bottomRight * inputTargetSize;
-    position[2] = topLeft * inputTargetSize;
-    position[3] = topRight * inputTargetSize;
-    vertIndex += 4;
-
-    const Engine::Vector4 color = face.color < inputPalette.Length() ? inputPalette[face.color] : missingColor;
-    Engine::Vector3 normal;
-    normal[d] = 1.f;
-    normal = normal * static_cast<float>(-f);
-    colors.Resize(vi + 4, Engine::NativeArrayOptions::UninitializedMemory);
-    normals.Resize(vi + 4, Engine::NativeArrayOptions::UninitializedMemory);
-    std::fill_n(colors.data() + vi, 4, color);
-    std::fill_n(normals.data() + vi, 4, normal);
+    writer.Finish();
 }
 
 } // namespace Krumbel

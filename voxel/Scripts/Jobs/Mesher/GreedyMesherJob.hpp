@@ -34,11 +34,6 @@ struct GreedyMesherJob {
 
     // Cells each mask needs: the largest length squared, so one mask serves every slice of every axis.
     static int GetMaskLength(Engine::Vector3Int length) noexcept;
-
-private:
-    void BuildMask(int d, int u, int v, int slice) const;
-    void WalkMask(int d, int u, int v, int plane);
-    void AddToMesh(const int corner[3], int d, int u, int v, int w, int h, Voxel face);
 };
 
 } // namespace Krumbel
