@@ -8,8 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define KRUMBEL_GATHER_SSSE3 1
 #endif
 
 namespace Krumbel {
@@ -32,64 +33,97 @@ Word FilledBits(const Voxel* cells, int count) noexcept {
     return bits;
 }
 
-#if defined(__SSE2__)
-// Every third bit from bit 0 on (21 of them), packed into the low bits.
-constexpr Word EveryThirdBit(Word x) noexcept {
-    x &= 0x1249249249249249ull;
-    x = (x ^ (x >> 2)) & 0x10c30c30c30c30c3ull;
-    x = (x ^ (x >> 4)) & 0x100f00f00f00f00full;
-    x = (x ^ (x >> 8)) & 0x001f0000ff0000ffull;
-    x = (x ^ (x >> 16)) & 0x001f00000000ffffull;
-    x = (x ^ (x >> 32)) & 0x00000000001fffffull;
-    return x;
+void BuildRowsAlongXScalar(const Voxel* cells, Engine::Vector3Int size, int words, Word* rows) noexcept {
+    for (int row = 0; row < size.y * size.z; ++row)
+        for (int w = 0; w < words; ++w)
+            rows[row * words + w] = FilledBits(cells + static_cast<std::ptrdiff_t>(row) * size.x + w * wordBits,
+                                               std::min(wordBits, size.x - w * wordBits));
 }
 
-// Filled flags of 64 cells at once; reads all 192 bytes behind `cells`.
-Word FilledBits64(const Voxel* cells) noexcept {
+#if KRUMBEL_GATHER_SSSE3
+// Filled flags of 64 cells, reading all 192 bytes behind `cells`: the filled byte of cell k is byte 3k + 1, gathered
+// 16 cells at a time from three 16-byte loads.
+__attribute__((target("ssse3"))) Word FilledBits64(const Voxel* cells) noexcept {
     const auto* bytes = reinterpret_cast<const __m128i*>(cells);
-    const __m128i zero = _mm_setzero_si128();
-    Word nonZero[3];
-    for (int part = 0; part < 3; ++part) {
-        Word word = 0;
-        for (int k = 0; k < 4; ++k) {
-            const __m128i chunk = _mm_loadu_si128(bytes + part * 4 + k);
-            const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, zero)));
-            word |= static_cast<Word>(~zeros & 0xFFFFu) << (16 * k);
-        }
-        nonZero[part] = word;
+    const __m128i first = _mm_setr_epi8(1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i second = _mm_setr_epi8(-1, -1, -1, -1, -1, 0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1);
+    const __m128i third = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14);
+    Word bits = 0;
+    for (int group = 0; group < 4; ++group) {
+        const __m128i a = _mm_shuffle_epi8(_mm_loadu_si128(bytes + 3 * group), first);
+        const __m128i b = _mm_shuffle_epi8(_mm_loadu_si128(bytes + 3 * group + 1), second);
+        const __m128i c = _mm_shuffle_epi8(_mm_loadu_si128(bytes + 3 * group + 2), third);
+        const __m128i filled = _mm_or_si128(_mm_or_si128(a, b), c);
+        const auto empty = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(filled, _mm_setzero_si128())));
+        bits |= static_cast<Word>(~empty & 0xFFFFu) << (16 * group);
     }
-    // The filled byte of cell k is byte 3k + 1: bits 1, 4, ... of the first word, 0, 3, ... 63 of the second and
-    // 2, 5, ... of the third.
-    return EveryThirdBit(nonZero[0] >> 1) | EveryThirdBit(nonZero[1]) << 21 | (nonZero[1] >> 63) << 42 |
-           EveryThirdBit(nonZero[2] >> 2) << 43;
+    return bits;
 }
-#endif
 
-// Rows of filled flags along x, one per (y, z), each `words` long.
-void BuildRowsAlongX(const Voxel* cells, Engine::Vector3Int size, int words, Word* rows) noexcept {
+// A short row may read into the next one as long as the grid goes on that far; the extra bits are cut.
+__attribute__((target("ssse3"))) void BuildRowsAlongXSsse3(const Voxel* cells, Engine::Vector3Int size, int words,
+                                                           Word* rows) noexcept {
     const std::ptrdiff_t total = static_cast<std::ptrdiff_t>(size.x) * size.y * size.z;
     for (int row = 0; row < size.y * size.z; ++row) {
         const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * size.x;
         for (int w = 0; w < words; ++w) {
             const std::ptrdiff_t first = start + w * wordBits;
             const int count = std::min(wordBits, size.x - w * wordBits);
-#if defined(__SSE2__)
-            // A short row may read into the next one, as long as the grid goes on that far; the extra bits are cut.
+            Word bits;
             if (first + wordBits <= total) {
-                const Word bits = FilledBits64(cells + first);
-                rows[row * words + w] = count == wordBits ? bits : bits & ((Word{1} << count) - 1);
-                continue;
+                bits = FilledBits64(cells + first);
+                if (count < wordBits) bits &= (Word{1} << count) - 1;
+            } else {
+                bits = FilledBits(cells + first, count);
             }
-#endif
-            rows[row * words + w] = FilledBits(cells + first, count);
+            rows[row * words + w] = bits;
         }
     }
 }
+#endif
 
-// In place: bit c of word r moves to bit r of word c.
+// Rows of filled flags along x, one per (y, z), each `words` long.
+void BuildRowsAlongX(const Voxel* cells, Engine::Vector3Int size, int words, Word* rows) noexcept {
+#if KRUMBEL_GATHER_SSSE3
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3) return BuildRowsAlongXSsse3(cells, size, words, rows);
+#endif
+    BuildRowsAlongXScalar(cells, size, words, rows);
+}
+
+#if defined(__SSE2__)
+// One swap stage of the transposition, two rows at a time.
+template <int j>
+void SwapStage(Word* a, Word mask) noexcept {
+    const __m128i m = _mm_set1_epi64x(static_cast<long long>(mask));
+    for (int k = 0; k < 64; k += 2 * j)
+        for (int l = k; l < k + j; l += 2) {
+            auto* lo = reinterpret_cast<__m128i*>(a + l);
+            auto* hi = reinterpret_cast<__m128i*>(a + l + j);
+            const __m128i x = _mm_loadu_si128(lo);
+            const __m128i y = _mm_loadu_si128(hi);
+            const __m128i t = _mm_and_si128(_mm_xor_si128(_mm_srli_epi64(x, j), y), m);
+            _mm_storeu_si128(lo, _mm_xor_si128(x, _mm_slli_epi64(t, j)));
+            _mm_storeu_si128(hi, _mm_xor_si128(y, t));
+        }
+}
+#endif
+
+// In place: bit c of word r moves to bit r of word c. Each stage swaps the off-diagonal quarters of blocks half the
+// size of the stage before.
 void Transpose64(Word a[64]) noexcept {
+    int j = 32;
     Word m = 0x00000000FFFFFFFFull;
-    for (int j = 32; j != 0; j >>= 1, m ^= m << j) {
+#if defined(__SSE2__)
+    SwapStage<32>(a, 0x00000000FFFFFFFFull);
+    SwapStage<16>(a, 0x0000FFFF0000FFFFull);
+    SwapStage<8>(a, 0x00FF00FF00FF00FFull);
+    SwapStage<4>(a, 0x0F0F0F0F0F0F0F0Full);
+    SwapStage<2>(a, 0x3333333333333333ull);
+    j = 1;
+    m = 0x5555555555555555ull;
+#endif
+    for (; j != 0; j >>= 1, m ^= m << j) {
         for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
             const Word t = ((a[k] >> j) ^ a[k | j]) & m;
             a[k] ^= t << j;
