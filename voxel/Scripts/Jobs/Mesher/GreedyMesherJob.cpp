@@ -1,6 +1,7 @@
 #include "voxel/Scripts/Jobs/Mesher/GreedyMesherJob.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -150,13 +151,18 @@ void TransposeBits(const Word* src, std::ptrdiff_t srcStride, int rows, int cols
     }
 }
 
-// Consecutive set bits of the row from bit i on.
+// Bits [i, i + count) of one word; i + count <= 64.
+constexpr Word Span(int i, int count) noexcept {
+    return (count >= wordBits ? ~Word{0} : (Word{1} << count) - 1) << i;
+}
+
+// Row operations over bits [i, i + count); rows of one word, the common case up to 64 cells, skip the word loop.
+template <bool oneWord>
 int RunFrom(const Word* row, int i, int words) noexcept {
     int w = i / wordBits;
     const int b = i % wordBits;
     int run = std::countr_one(row[w] >> b);
-    if (run < wordBits - b) return run;
-    run = wordBits - b;
+    if (oneWord || run < wordBits - b) return run;
     for (++w; w < words; ++w) {
         const int more = std::countr_one(row[w]);
         run += more;
@@ -166,27 +172,28 @@ int RunFrom(const Word* row, int i, int words) noexcept {
 }
 
 // Calls fn(word index, bit mask) for the words that bits [i, i + count) touch.
-template <class Fn>
+template <bool oneWord, class Fn>
 void ForRange(int i, int count, Fn&& fn) {
+    if (oneWord) return fn(0, Span(i, count));
     while (count > 0) {
-        const int w = i / wordBits;
         const int b = i % wordBits;
         const int take = std::min(count, wordBits - b);
-        const Word bits = take == wordBits ? ~Word{0} : ((Word{1} << take) - 1) << b;
-        fn(w, bits);
+        fn(i / wordBits, Span(b, take));
         i += take;
         count -= take;
     }
 }
 
+template <bool oneWord>
 bool AllSet(const Word* row, int i, int count) noexcept {
     bool all = true;
-    ForRange(i, count, [&](int w, Word bits) { all = all && (row[w] & bits) == bits; });
+    ForRange<oneWord>(i, count, [&](int w, Word bits) { all = all && (row[w] & bits) == bits; });
     return all;
 }
 
+template <bool oneWord>
 void ClearRange(Word* row, int i, int count) noexcept {
-    ForRange(i, count, [&](int w, Word bits) { row[w] &= ~bits; });
+    ForRange<oneWord>(i, count, [&](int w, Word bits) { row[w] &= ~bits; });
 }
 
 // Per-thread scratch, grown to the largest grid meshed on that thread and kept, so remeshing allocates nothing.
@@ -265,6 +272,106 @@ private:
     int _capacity = 0;
 };
 
+// What the walk over one axis reads: the grid, its rows of filled flags along u slice by slice, the two face masks
+// of the current plane and the colour of every palette index.
+struct AxisWalk {
+    const Voxel* cells;
+    Engine::Vector3Int size;
+    const Word* rows;
+    int wordsU;
+    Word* plus;
+    Word* minus;
+    const Engine::Vector4* colors;
+    float scale;
+};
+
+// The axis is a template argument so every index into a vector and every stride is fixed at compile time.
+template <int d, bool oneWord>
+void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
+    constexpr int u = (d + 1) % 3;
+    constexpr int v = (d + 2) % 3;
+    const int stride[3] = {1, walk.size.x, walk.size.x * walk.size.y};
+    const int strideU = stride[u];
+    const int strideV = stride[v];
+    const int sv = walk.size[v];
+    const int wordsU = oneWord ? 1 : walk.wordsU;
+    const std::ptrdiff_t sliceWords = static_cast<std::ptrdiff_t>(sv) * wordsU;
+    Word* const plus = walk.plus;
+    Word* const minus = walk.minus;
+    Engine::Vector3 toward;
+    toward[d] = 1.f;
+    const Engine::Vector3 plusNormal = toward * 1.f;
+    const Engine::Vector3 minusNormal = toward * -1.f;
+    const float s = walk.scale;
+
+    for (int plane = 0; plane <= walk.size[d]; ++plane) {
+        const Word* below = plane > 0 ? walk.rows + (plane - 1) * sliceWords : nullptr;
+        const Word* above = plane < walk.size[d] ? walk.rows + plane * sliceWords : nullptr;
+        Word any = 0;
+        for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
+            const Word b = below ? below[n] : 0;
+            const Word a = above ? above[n] : 0;
+            plus[n] = b & ~a;
+            minus[n] = a & ~b;
+            any |= b ^ a;
+        }
+        if (any == 0) continue;
+
+        const float planeAt = static_cast<float>(plane) - 0.5f;
+        for (int j = 0; j < sv; ++j) {
+            Word* plusRow = plus + j * wordsU;
+            Word* minusRow = minus + j * wordsU;
+            for (int wi = 0; wi < wordsU; ++wi) {
+                while (const Word found = plusRow[wi] | minusRow[wi]) {
+                    const int bit = std::countr_zero(found);
+                    const int i = wi * wordBits + bit;
+                    const bool isPlus = (plusRow[wi] >> bit & 1) != 0;
+                    Word* sideRows = isPlus ? plus : minus;
+                    const Voxel* row = walk.cells + (isPlus ? plane - 1 : plane) * stride[d] + j * strideV;
+                    const std::uint8_t color = row[i * strideU].color;
+
+                    const int run = RunFrom<oneWord>(sideRows + j * wordsU, i, wordsU);
+                    int w = 1;
+                    while (w < run && row[(i + w) * strideU].color == color)
+                        ++w;
+                    int h = 1;
+                    for (; j + h < sv; ++h) {
+                        if (!AllSet<oneWord>(sideRows + (j + h) * wordsU, i, w)) break;
+                        const Voxel* next = row + h * strideV;
+                        int k = 0;
+                        while (k < w && next[(i + k) * strideU].color == color)
+                            ++k;
+                        if (k < w) break;
+                    }
+                    for (int l = 0; l < h; ++l)
+                        ClearRange<oneWord>(sideRows + (j + l) * wordsU, i, w);
+
+                    // Corners bottom-left, bottom-right (+v), top-left (+u), top-right, each scaled as a whole.
+                    const float u0 = static_cast<float>(i) - 0.5f, v0 = static_cast<float>(j) - 0.5f;
+                    const float u1 = u0 + static_cast<float>(w), v1 = v0 + static_cast<float>(h);
+                    Engine::Vector3 corners[4];
+                    for (Engine::Vector3& corner : corners)
+                        corner[d] = planeAt * s;
+                    corners[0][u] = u0 * s, corners[0][v] = v0 * s;
+                    corners[1][u] = u0 * s, corners[1][v] = v1 * s;
+                    corners[2][u] = u1 * s, corners[2][v] = v0 * s;
+                    corners[3][u] = u1 * s, corners[3][v] = v1 * s;
+                    // Faces toward +d belong to the cell below the plane and wind the other way round.
+                    writer.Add(corners, isPlus ? -1 : 1, isPlus ? plusNormal : minusNormal, walk.colors[color]);
+                }
+            }
+        }
+    }
+}
+
+template <int d>
+void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
+    if (walk.wordsU == 1)
+        WalkAxis<d, true>(walk, writer);
+    else
+        WalkAxis<d, false>(walk, writer);
+}
+
 } // namespace
 
 int GreedyMesherJob::GetMaskLength(Engine::Vector3Int length) noexcept {
@@ -312,87 +419,20 @@ void GreedyMesherJob::Execute() {
                           static_cast<std::ptrdiff_t>(size.y) * words[0], size.z, size.x,
                           rowsZ + static_cast<std::ptrdiff_t>(y) * size.x * words[2], words[2]);
 
+    // Colour indices the palette lacks map to the stand-in, so the walk looks colours up without a check.
+    std::array<Engine::Vector4, 256> colorOf;
+    colorOf.fill(missingColor);
+    std::copy_n(inputPalette.data(), std::min(inputPalette.Length(), 256), colorOf.begin());
+
     QuadWriter writer(*this);
-    const int stride[3] = {1, size.x, size.x * size.y};
-    const Engine::Vector4* palette = inputPalette.data();
-    const int paletteLength = inputPalette.Length();
+    const AxisWalk walk{cells, size, nullptr, 0, plus, minus, colorOf.data(), inputTargetSize};
     for (int d = firstAxis; d < lastAxis; ++d) {
-        const int u = (d + 1) % 3;
-        const int v = (d + 2) % 3;
-        const int sv = size[v];
-        const int wordsU = words[u];
-        // Slice s, row j of the rows along u.
-        const Word* rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
-        const std::ptrdiff_t sliceWords = static_cast<std::ptrdiff_t>(sv) * wordsU;
-        Engine::Vector3 faceNormal[2];
-        for (int side = 0; side < 2; ++side) {
-            const int f = side == 0 ? -1 : 1;
-            Engine::Vector3 normal;
-            normal[d] = 1.f;
-            faceNormal[side] = normal * static_cast<float>(-f);
-        }
-
-        for (int plane = 0; plane <= size[d]; ++plane) {
-            const Word* below = plane > 0 ? rows + (plane - 1) * sliceWords : nullptr;
-            const Word* above = plane < size[d] ? rows + plane * sliceWords : nullptr;
-            Word any = 0;
-            for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
-                const Word b = below ? below[n] : 0;
-                const Word a = above ? above[n] : 0;
-                plus[n] = b & ~a;
-                minus[n] = a & ~b;
-                any |= b ^ a;
-            }
-            if (any == 0) continue;
-
-            for (int j = 0; j < sv; ++j) {
-                Word* plusRow = plus + j * wordsU;
-                Word* minusRow = minus + j * wordsU;
-                for (int wi = 0; wi < wordsU; ++wi) {
-                    while (const Word found = plusRow[wi] | minusRow[wi]) {
-                        const int bit = std::countr_zero(found);
-                        const int i = wi * wordBits + bit;
-                        const bool isPlus = (plusRow[wi] >> bit & 1) != 0;
-                        Word* sideRows = isPlus ? plus : minus;
-                        const Voxel* row = cells + static_cast<std::ptrdiff_t>(isPlus ? plane - 1 : plane) * stride[d] +
-                                           static_cast<std::ptrdiff_t>(j) * stride[v];
-                        const std::uint8_t color = row[i * stride[u]].color;
-
-                        const int run = RunFrom(sideRows + j * wordsU, i, wordsU);
-                        int w = 1;
-                        while (w < run && row[(i + w) * stride[u]].color == color)
-                            ++w;
-                        int h = 1;
-                        for (; j + h < sv; ++h) {
-                            if (!AllSet(sideRows + (j + h) * wordsU, i, w)) break;
-                            const Voxel* next = row + static_cast<std::ptrdiff_t>(h) * stride[v];
-                            int k = 0;
-                            while (k < w && next[(i + k) * stride[u]].color == color)
-                                ++k;
-                            if (k < w) break;
-                        }
-                        for (int l = 0; l < h; ++l)
-                            ClearRange(sideRows + (j + l) * wordsU, i, w);
-
-                        Engine::Vector3 bottomLeft;
-                        bottomLeft[d] = static_cast<float>(plane) - 0.5f;
-                        bottomLeft[u] = static_cast<float>(i) - 0.5f;
-                        bottomLeft[v] = static_cast<float>(j) - 0.5f;
-                        Engine::Vector3 alongU, alongV;
-                        alongU[u] = static_cast<float>(w);
-                        alongV[v] = static_cast<float>(h);
-                        const Engine::Vector3 topLeft = bottomLeft + alongU;
-                        const float s = inputTargetSize;
-                        const Engine::Vector3 corners[4] = {bottomLeft * s, (bottomLeft + alongV) * s, topLeft * s,
-                                                            (topLeft + alongV) * s};
-                        // Faces toward +d belong to the cell below the plane and wind the other way round.
-                        const int f = isPlus ? -1 : 1;
-                        writer.Add(corners, f, faceNormal[isPlus ? 0 : 1],
-                                   color < paletteLength ? palette[color] : missingColor);
-                    }
-                }
-            }
-        }
+        AxisWalk axis = walk;
+        axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
+        axis.wordsU = words[(d + 1) % 3];
+        if (d == 0) WalkAxis<0>(axis, writer);
+        if (d == 1) WalkAxis<1>(axis, writer);
+        if (d == 2) WalkAxis<2>(axis, writer);
     }
     writer.Finish();
 }
