@@ -45,20 +45,29 @@ inline void DontDestroyOnLoad(SceneObject& object) {
 }
 
 // Components of type T in the loaded scenes, in creation order; inactive objects only when asked for.
+namespace Detail {
+// A live scene component of type T (templates and dead components excluded), else nullptr.
+template <class T>
+T* Matching(Component* component, bool includeInactive) {
+    if (!component->IsAlive()) return nullptr;
+    const SceneObject& object = component->sceneObject();
+    if (object.isTemplate() || !(includeInactive || object.activeInHierarchy())) return nullptr;
+    return dynamic_cast<T*>(component);
+}
+} // namespace Detail
+
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
-    for (Component* component : Runtime::Current().LiveComponents())
-        if (auto* typed = dynamic_cast<T*>(component))
-            if (includeInactive || component->sceneObject().activeInHierarchy()) found.push_back(typed);
+    for (Component* component : Runtime::Current().ComponentRegistry())
+        if (T* typed = Detail::Matching<T>(component, includeInactive)) found.push_back(typed);
     return found;
 }
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    for (Component* component : Runtime::Current().LiveComponents())
-        if (auto* typed = dynamic_cast<T*>(component))
-            if (includeInactive || component->sceneObject().activeInHierarchy()) return typed;
+    for (Component* component : Runtime::Current().ComponentRegistry())
+        if (T* typed = Detail::Matching<T>(component, includeInactive)) return typed;
     return nullptr;
 }
 

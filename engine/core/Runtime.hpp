@@ -110,6 +110,9 @@ public:
     // Live, non-template objects of the loaded scenes in creation order.
     std::vector<SceneObject*> SceneObjects() const;
     std::vector<Component*> LiveComponents() const;
+    // Every component registered so far, in creation order, dead ones included until the end of the frame: for
+    // queries that filter as they go instead of copying.
+    const std::vector<Component*>& ComponentRegistry() const noexcept { return _components; }
     SceneObject* FindWithTag(std::string_view tag) const;
     std::vector<SceneObject*> FindSceneObjectsWithTag(std::string_view tag) const;
     // The first object whose name matches, or a '/'-separated path from a root.

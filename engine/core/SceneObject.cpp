@@ -24,19 +24,19 @@ Scene SceneObject::scene() const {
     return _scene && !_isTemplate ? _scene->scene : Scene();
 }
 
-bool SceneObject::activeInHierarchy() const noexcept {
-    for (const SceneObject* object = this; object;) {
-        if (!object->_activeSelf) return false;
-        Transform* parent = object->_transform ? object->_transform->parent() : nullptr;
-        object = parent ? &parent->sceneObject() : nullptr;
-    }
-    return true;
+void SceneObject::RefreshHierarchyActivity() noexcept {
+    const Transform* parent = _transform ? _transform->parent() : nullptr;
+    _activeInHierarchy = _activeSelf && (!parent || parent->sceneObject()._activeInHierarchy);
+    if (!_transform) return;
+    for (Transform* child : _transform->children())
+        child->sceneObject().RefreshHierarchyActivity();
 }
 
 void SceneObject::SetActive(bool active) {
     if (active == _activeSelf) return;
     const bool wasActive = activeInHierarchy();
     _activeSelf = active;
+    RefreshHierarchyActivity();
     const bool nowActive = activeInHierarchy();
     if (_isTemplate || !Runtime::HasCurrent()) return;
     Runtime& runtime = Runtime::Current();

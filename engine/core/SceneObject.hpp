@@ -35,7 +35,7 @@ public:
     void layer(int value) noexcept { _layer = value; }
 
     bool activeSelf() const noexcept { return _activeSelf; }
-    bool activeInHierarchy() const noexcept;
+    bool activeInHierarchy() const noexcept { return _activeInHierarchy; }
     void SetActive(bool active);
 
     Transform& transform() const noexcept { return *_transform; }
@@ -86,6 +86,8 @@ private:
 
     SceneObject(std::string name, SceneContent* scene, bool isTemplate);
     Component& Attach(std::unique_ptr<Component> component);
+    // Recomputes the cached hierarchy activity of this object and everything below it.
+    void RefreshHierarchyActivity() noexcept;
     static bool IsLive(const Component& component) noexcept;
     // Calls visit(object) depth-first until it answers false; answers false once stopped.
     template <class F>
@@ -95,6 +97,7 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true; // kept up to date by SetActive and re-parenting, read every frame
     bool _isTemplate = false;
     bool _destroyPending = false;
     SceneContent* _scene = nullptr;

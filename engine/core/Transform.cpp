@@ -115,6 +115,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                               divide(worldScale.z, parentScale.z));
     }
 
+    object.RefreshHierarchyActivity();
     const bool nowActive = object.activeInHierarchy();
     if (wasActive != nowActive && !object.isTemplate() && Runtime::HasCurrent() && !Runtime::Current().isBuilding()) {
         if (nowActive)

@@ -140,3 +140,30 @@ TEST_F(FrameOrderTest, KeptObjectSurvivesSceneChangesAndFindSkipsInactive) {
 
 } // namespace
 } // namespace Engine::Testing
+
+namespace Engine::Testing {
+namespace {
+
+TEST_F(FrameOrderTest, HierarchyActivityFollowsActiveFlagsAndReparenting) {
+    SceneObject& top = SceneObject::Create("top");
+    SceneObject& middle = SceneObject::Create("middle");
+    SceneObject& leaf = SceneObject::Create("leaf");
+    middle.transform().SetParent(&top.transform());
+    leaf.transform().SetParent(&middle.transform());
+    top.SetActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_TRUE(leaf.activeSelf());
+    leaf.transform().SetParent(nullptr);
+    EXPECT_TRUE(leaf.activeInHierarchy()) << "a root is as active as itself";
+    leaf.transform().SetParent(&middle.transform());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    top.SetActive(true);
+    middle.SetActive(false);
+    EXPECT_TRUE(top.activeInHierarchy());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    middle.SetActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+}
+
+} // namespace
+} // namespace Engine::Testing
