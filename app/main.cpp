@@ -1,5 +1,6 @@
-// The game host: loads the first scene of the build list and runs the frame loop in a window where a display
-// exists, otherwise headless.
+// The game host: runs the game's start-up hooks, loads the first scene of the build list and runs the frame loop in
+// a window where a display exists, otherwise headless.
+#include "Scripts/Runtime/Core/GameLaunch.hpp"
 #include "app/WindowHost.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         Engine::Log::Error("The build list has no scenes to run.");
         return EXIT_FAILURE;
     }
+    Vantor::GameLaunch::RunBeforeFirstScene();
     runtime.LoadScene(0);
     if (!options.headless) {
         std::string error;
