@@ -7,7 +7,7 @@
 
 namespace Vantor::Main {
 
-Engine::RectTransform* BaseMainUI::root() {
+Engine::RectTransform* BaseMainUI<>::root() {
     if (!_root) {
         if (Engine::Transform* child = transform().Find("root"))
             _root = Engine::Ref<Engine::RectTransform>(dynamic_cast<Engine::RectTransform*>(child));
@@ -15,12 +15,12 @@ Engine::RectTransform* BaseMainUI::root() {
     return _root.Get();
 }
 
-Engine::Canvas* BaseMainUI::canvas() {
+Engine::Canvas* BaseMainUI<>::canvas() {
     if (!_canvas) _canvas = Engine::Ref<Engine::Canvas>(sceneObject().GetComponentInParent<Engine::Canvas>(true));
     return _canvas.Get();
 }
 
-Engine::Task<void> BaseMainUI::NextClickTask(Engine::Button& button, Engine::CancellationToken ct) {
+Engine::Task<void> BaseMainUI<>::NextClickTask(Engine::Button& button, Engine::CancellationToken ct) {
     co_await Engine::Async::OnClickAsync(Engine::OnClickAsObservable(button, button.onClick), ct);
 }
 

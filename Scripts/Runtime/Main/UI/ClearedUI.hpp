@@ -1,7 +1,7 @@
 #pragma once
 // ClearedUI: the panel shown once a level is cleared; its Next button moves on to the next level.
 
-#include "Scripts/Runtime/Main/UI/BaseMainUIOf.hpp"
+#include "Scripts/Runtime/Main/UI/BaseMainUI.hpp"
 
 #include "engine/async/CancellationToken.hpp"
 #include "engine/async/Task.hpp"
@@ -9,7 +9,7 @@
 
 namespace Vantor::Main {
 
-class ClearedUI : public BaseMainUIOf<ClearedUI> {
+class ClearedUI : public BaseMainUI<ClearedUI> {
 public:
     static constexpr float ShowDelaySeconds = 0.5f;
 
@@ -19,7 +19,7 @@ public:
     Engine::Task<void> OnClickNextTask(Engine::CancellationToken ct);
     Engine::Button* buttonNext() const noexcept { return _buttonNext.Get(); }
 
-    ENGINE_FIELDS(BaseMainUIOf, _buttonNext)
+    ENGINE_FIELDS(BaseMainUI, _buttonNext)
 
 private:
     Engine::Ref<Engine::Button> _buttonNext;

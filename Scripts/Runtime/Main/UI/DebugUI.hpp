@@ -2,7 +2,7 @@
 // DebugUI: the finger-icon panel used when recording play: an image that can be put under the touch point, and the
 // settings a level hands it when it starts.
 
-#include "Scripts/Runtime/Main/UI/BaseMainUIOf.hpp"
+#include "Scripts/Runtime/Main/UI/BaseMainUI.hpp"
 
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Ref.hpp"
@@ -12,7 +12,7 @@
 
 namespace Vantor::Main {
 
-class DebugUI : public BaseMainUIOf<DebugUI> {
+class DebugUI : public BaseMainUI<DebugUI> {
 public:
     class Config {
     public:
@@ -36,7 +36,7 @@ public:
     void Initialize(const Config& config);
     void MoveImageFinger(const Engine::Vector2& screenPosition);
 
-    ENGINE_FIELDS(BaseMainUIOf, _imageFinger, _config)
+    ENGINE_FIELDS(BaseMainUI, _imageFinger, _config)
 
 private:
     Engine::Ref<Engine::Image> _imageFinger;

@@ -1,7 +1,7 @@
 #pragma once
 // FailedUI: the panel of a failed level; its Retry button plays the level again.
 
-#include "Scripts/Runtime/Main/UI/BaseMainUIOf.hpp"
+#include "Scripts/Runtime/Main/UI/BaseMainUI.hpp"
 
 #include "engine/async/CancellationToken.hpp"
 #include "engine/async/Task.hpp"
@@ -9,7 +9,7 @@
 
 namespace Vantor::Main {
 
-class FailedUI : public BaseMainUIOf<FailedUI> {
+class FailedUI : public BaseMainUI<FailedUI> {
 public:
     static constexpr float ShowDelaySeconds = 0.5f;
 
@@ -19,7 +19,7 @@ public:
     Engine::Task<void> OnClickRetryTask(Engine::CancellationToken ct);
     Engine::Button* buttonRetry() const noexcept { return _buttonRetry.Get(); }
 
-    ENGINE_FIELDS(BaseMainUIOf, _buttonRetry)
+    ENGINE_FIELDS(BaseMainUI, _buttonRetry)
 
 private:
     Engine::Ref<Engine::Button> _buttonRetry;

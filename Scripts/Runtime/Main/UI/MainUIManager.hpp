@@ -3,7 +3,7 @@
 // manager is created, so a panel is found by its class with one list read.
 
 #include "Scripts/Custom/Core/SingletonComponent.hpp"
-#include "Scripts/Runtime/Main/UI/BaseMainUIOf.hpp"
+#include "Scripts/Runtime/Main/UI/BaseMainUI.hpp"
 
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Ref.hpp"
@@ -22,12 +22,12 @@ public:
     static T* GetUI() {
         const MainUIManager* manager = instance();
         if (!manager) return nullptr;
-        const int index = BaseMainUIOf<T>::Index();
+        const int index = BaseMainUI<T>::Index();
         if (index < 0 || index >= static_cast<int>(manager->_uiList.size())) return nullptr;
         return dynamic_cast<T*>(manager->_uiList[static_cast<std::size_t>(index)].Get());
     }
 
-    const std::vector<Engine::Ref<BaseMainUI>>& uiList() const noexcept { return _uiList; }
+    const std::vector<Engine::Ref<BaseMainUI<>>>& uiList() const noexcept { return _uiList; }
 
     ENGINE_FIELDS(Component, _uiList)
 
@@ -35,7 +35,7 @@ protected:
     void OnComponentCreated() override;
 
 private:
-    std::vector<Engine::Ref<BaseMainUI>> _uiList;
+    std::vector<Engine::Ref<BaseMainUI<>>> _uiList;
 };
 
 } // namespace Vantor::Main
