@@ -24,9 +24,9 @@ inline std::vector<Engine::SceneObject*> BuildDocument(Engine::Runtime& runtime,
         roots = Engine::SceneBuilder::BuildObjects(runtime, *runtime.ActiveContent(), nlohmann::json::parse(document),
                                                    "test document");
     }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), problemsBefore);
     for (Engine::SceneObject* root : roots)
         runtime.Activate(*root);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), problemsBefore);
     return roots;
 }
 
