@@ -49,7 +49,12 @@ TEST_F(LaunchTest, ManagersBecomeRootsThatOutliveTheirSetter) {
     ASSERT_NE(scenes, nullptr);
     ASSERT_NE(game, nullptr);
     const Engine::Scene kept = save->sceneObject().scene();
-    EXPECT_EQ(RootNames(kept), (std::vector<std::string>{"SaveManager", "SceneManager", "GameManager"}));
+    // The level scene's voxel service joins them later; the managers come first, in template order.
+    const std::vector<std::string> roots = RootNames(kept);
+    ASSERT_GE(roots.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(roots.begin(), roots.begin() + 3),
+              (std::vector<std::string>{"SaveManager", "SceneManager", "GameManager"}));
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), "ManagerSetter"), 0);
     for (Engine::Component* manager : std::initializer_list<Engine::Component*>{save, scenes, game})
         EXPECT_EQ(manager->transform().parent(), nullptr) << manager->name();
     EXPECT_EQ(log().Count(Engine::LogLevel::Warning), 0);
