@@ -87,6 +87,14 @@ public:
     bool IsEmpty() const noexcept { return _entries.empty(); }
     explicit operator bool() const noexcept { return !_entries.empty(); }
     std::size_t Count() const noexcept { return _entries.size(); }
+    // The entries' callables in invocation order, for callers that run them one at a time.
+    std::vector<Function> GetInvocationList() const {
+        std::vector<Function> list;
+        list.reserve(_entries.size());
+        for (const Entry& entry : _entries)
+            list.push_back(entry.function);
+        return list;
+    }
 
     // Runs every entry of a snapshot in order; throws NullReferenceError when the list is empty.
     R Invoke(Args... args) const {

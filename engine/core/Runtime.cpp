@@ -440,7 +440,7 @@ SceneObject* Runtime::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-std::vector<SceneObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) const {
+std::vector<SceneObject*> Runtime::FindSceneObjectsWithTag(std::string_view tag) const {
     std::vector<SceneObject*> found;
     for (SceneObject* object : SceneObjects())
         if (object->CompareTag(tag) && object->activeInHierarchy()) found.push_back(object);
@@ -594,7 +594,7 @@ bool Scene::isLoaded() const {
     return Runtime::HasCurrent() && Runtime::Current().IsLoaded(*this);
 }
 
-std::vector<SceneObject*> Scene::GetRootGameObjects() const {
+std::vector<SceneObject*> Scene::GetRootSceneObjects() const {
     return Runtime::HasCurrent() ? Runtime::Current().RootsOf(*this) : std::vector<SceneObject*>{};
 }
 

@@ -111,7 +111,7 @@ public:
     std::vector<SceneObject*> SceneObjects() const;
     std::vector<Component*> LiveComponents() const;
     SceneObject* FindWithTag(std::string_view tag) const;
-    std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindSceneObjectsWithTag(std::string_view tag) const;
     // The first object whose name matches, or a '/'-separated path from a root.
     SceneObject* Find(std::string_view nameOrPath) const;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Scene: a light handle to a loaded (or once loaded) scene: its runtime handle, name and build index. The objects
-// themselves are held by the runtime; `GetRootGameObjects` asks it.
+// themselves are held by the runtime; `GetRootSceneObjects` asks it.
 
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@ public:
     int buildIndex() const noexcept { return _buildIndex; }
     bool IsValid() const noexcept { return _handle != 0; }
     bool isLoaded() const;
-    std::vector<SceneObject*> GetRootGameObjects() const;
+    std::vector<SceneObject*> GetRootSceneObjects() const;
 
     friend bool operator==(const Scene& a, const Scene& b) noexcept { return a._handle == b._handle; }
 

@@ -2,43 +2,13 @@
 // The 31 easing curves both tween facades share, numbered Linear 0 .. InOutBounce 30, and their evaluation.
 // Every curve is exact at 0 and 1; back curves take an overshoot, elastic curves an amplitude and a period.
 
+#include "engine/tween/EaseNames.hpp"
+
 #include <cstdint>
 
 namespace Engine {
 
-enum class EaseCurve : std::int32_t {
-    Linear,
-    InSine,
-    OutSine,
-    InOutSine,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutCubic,
-    InQuart,
-    OutQuart,
-    InOutQuart,
-    InQuint,
-    OutQuint,
-    InOutQuint,
-    InExpo,
-    OutExpo,
-    InOutExpo,
-    InCirc,
-    OutCirc,
-    InOutCirc,
-    InElastic,
-    OutElastic,
-    InOutElastic,
-    InBack,
-    OutBack,
-    InOutBack,
-    InBounce,
-    OutBounce,
-    InOutBounce,
-};
+enum class EaseCurve : std::int32_t { ENGINE_EASE_NAMES(ENGINE_EASE_ENUMERATOR) };
 
 inline constexpr int EaseCurveCount = 31;
 

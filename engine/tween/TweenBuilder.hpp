@@ -5,45 +5,15 @@
 #include "engine/tween/TweenBuilderHandle.hpp"
 #include "engine/tween/TweenFactory.hpp"
 
+#include "engine/tween/EaseNames.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <utility>
 
 namespace Engine {
 
-enum class TweenBuilderEase : std::int32_t {
-    Linear,
-    InSine,
-    OutSine,
-    InOutSine,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutCubic,
-    InQuart,
-    OutQuart,
-    InOutQuart,
-    InQuint,
-    OutQuint,
-    InOutQuint,
-    InExpo,
-    OutExpo,
-    InOutExpo,
-    InCirc,
-    OutCirc,
-    InOutCirc,
-    InElastic,
-    OutElastic,
-    InOutElastic,
-    InBack,
-    OutBack,
-    InOutBack,
-    InBounce,
-    OutBounce,
-    InOutBounce,
-};
+enum class TweenBuilderEase : std::int32_t { ENGINE_EASE_NAMES(ENGINE_EASE_ENUMERATOR) };
 
 template <Tweenable T>
 class TweenBuilder {

@@ -72,12 +72,12 @@ Graphic* EventSystem::RaycastTopmost(const Vector2& screenPoint) {
     return nullptr;
 }
 
-bool EventSystem::IsPointerOverGameObject() {
+bool EventSystem::IsPointerOverSceneObject() {
     const Vector3 mouse = Input::mousePosition();
     return RaycastTopmost({mouse.x, mouse.y}) != nullptr;
 }
 
-bool EventSystem::IsPointerOverGameObject(int fingerId) {
+bool EventSystem::IsPointerOverSceneObject(int fingerId) {
     for (const Touch& touch : Input::touches())
         if (touch.fingerId == fingerId) return RaycastTopmost(touch.position) != nullptr;
     return false;

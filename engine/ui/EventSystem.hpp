@@ -21,9 +21,9 @@ public:
     static EventSystem& current();
 
     // Whether the mouse (or the first touch, which drives it) is over a raycast target.
-    static bool IsPointerOverGameObject();
+    static bool IsPointerOverSceneObject();
     // Whether this touch is over a raycast target.
-    static bool IsPointerOverGameObject(int fingerId);
+    static bool IsPointerOverSceneObject(int fingerId);
     // The topmost raycast target under a screen point, or nullptr.
     static Graphic* RaycastTopmost(const Vector2& screenPoint);
 

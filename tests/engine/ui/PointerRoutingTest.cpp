@@ -72,7 +72,7 @@ TEST_F(PointerRoutingTest, APressOnAButtonClicksItAndNeverReachesTheGestures) {
     Input::Play(TouchScript({At(0, PointerAction::Down, 560, 950), At(2, PointerAction::Up, 560, 950)}));
     Step();
     EXPECT_TRUE(button.isPressed());
-    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+    EXPECT_TRUE(EventSystem::IsPointerOverSceneObject());
     StepFrames(3);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(downs, 1);

@@ -30,7 +30,7 @@ protected:
 
     static std::vector<std::string> RootNames(const Engine::Scene& scene) {
         std::vector<std::string> names;
-        for (Engine::SceneObject* root : scene.GetRootGameObjects())
+        for (Engine::SceneObject* root : scene.GetRootSceneObjects())
             if (root->IsAlive()) names.push_back(root->name());
         return names;
     }

@@ -1,0 +1,568 @@
+#include "Scripts/Custom/Extension/StringExt.hpp"
+#include "Scripts/Custom/Converter/StringCvt.hpp"
+#include "Scripts/Custom/Core/Utf16.hpp"
+#include "Scripts/Custom/Extension/Detail/SurrogateCut.hpp"
+#include "Scripts/Custom/Extension/FormatError.hpp"
+#include "Scripts/Custom/Extension/IListExtQuery.hpp"
+#include "engine/core/Errors.hpp"
+
+#include <unicode/coll.h>
+#include <unicode/regex.h>
+#include <unicode/stsearch.h>
+#include <unicode/tblcoll.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace Vantor {
+
+namespace {
+
+int ByteWidth(char16_t unit) noexcept {
+    return StringCvt::IsChar2Byte(unit) ? 2 : 1;
+}
+
+icu::UnicodeString ToIcu(std::u16string_view s) {
+    return icu::UnicodeString(s.data(), static_cast<int32_t>(s.size()));
+}
+
+std::u16string ToU16(const icu::UnicodeString& s) {
+    return std::u16string(s.getBuffer(), static_cast<std::size_t>(s.length()));
+}
+
+std::unique_ptr<icu::RegexPattern> Compile(std::u16string_view pattern) {
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError where;
+    std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(ToIcu(pattern), 0, where, status));
+    if (U_FAILURE(status)) throw std::invalid_argument("Invalid pattern '" + Utf16::ToUtf8(pattern) + "'");
+    return compiled;
+}
+
+RegexMatch Current(icu::RegexMatcher& matcher) {
+    UErrorCode status = U_ZERO_ERROR;
+    RegexMatch m;
+    m.success = true;
+    m.index = matcher.start(status);
+    m.length = matcher.end(status) - m.index;
+    for (int32_t g = 0; g <= matcher.groupCount(); ++g)
+        m.groups.push_back(ToU16(matcher.group(g, status)));
+    m.value = m.groups.front();
+    return m;
+}
+
+bool IsWhite(char16_t c) noexcept {
+    return u_isUWhiteSpace(c);
+}
+
+std::u16string_view TrimWhite(std::u16string_view s) noexcept {
+    while (!s.empty() && IsWhite(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsWhite(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+void RequireSearchText(std::u16string_view s) {
+    if (s.empty()) throw std::invalid_argument("The search text must not be empty.");
+}
+
+std::u16string ReplaceAll(std::u16string_view self, std::u16string_view from, std::u16string_view to) {
+    std::u16string out;
+    std::size_t pos = 0;
+    for (std::size_t hit; (hit = self.find(from, pos)) != std::u16string_view::npos; pos = hit + from.size()) {
+        out.append(self.substr(pos, hit - pos));
+        out.append(to);
+    }
+    out.append(self.substr(pos));
+    return out;
+}
+
+std::vector<std::u16string> Finish(std::vector<std::u16string> parts, StringSplitOptions options) {
+    const int flags = static_cast<int>(options);
+    std::vector<std::u16string> out;
+    for (auto& part : parts) {
+        if (flags & static_cast<int>(StringSplitOptions::TrimEntries)) part = std::u16string(TrimWhite(part));
+        if ((flags & static_cast<int>(StringSplitOptions::RemoveEmptyEntries)) && part.empty()) continue;
+        out.push_back(std::move(part));
+    }
+    return out;
+}
+
+enum class TrimSide { Both, Start, End };
+
+std::u16string TrimBy(std::u16string_view self, const std::vector<std::u16string>& trimChars, TrimSide side) {
+    std::u16string chars;
+    for (const auto& c : trimChars) {
+        if (c.size() != 1) throw FormatError("String must be exactly one character long.");
+        chars += c[0];
+    }
+    auto trims = [&](char16_t c) { return chars.empty() ? IsWhite(c) : chars.find(c) != std::u16string::npos; };
+    if (side != TrimSide::End)
+        while (!self.empty() && trims(self.front()))
+            self.remove_prefix(1);
+    if (side != TrimSide::Start)
+        while (!self.empty() && trims(self.back()))
+            self.remove_suffix(1);
+    return std::u16string(self);
+}
+
+std::u16string Joined(std::initializer_list<FormatArg> args, std::u16string_view separator) {
+    std::u16string out;
+    bool first = true;
+    for (const auto& a : args) {
+        if (a.isNull()) continue;
+        if (!first) out += separator;
+        first = false;
+        out += a.ToText(Culture::Current());
+    }
+    return out;
+}
+
+std::u16string RemoveOccurrences(std::u16string_view self, std::u16string_view str, int remainCount, bool fromEnd) {
+    RequireSearchText(str);
+    std::u16string text(self);
+    // Stops once nothing is left to remove, so a negative remain count cannot loop for ever.
+    while (StringExt::CountString(text, str) > remainCount) {
+        const std::size_t at = fromEnd ? text.rfind(str) : text.find(str);
+        if (at == std::u16string::npos) break;
+        text.erase(at, str.size());
+    }
+    return text;
+}
+
+std::unique_ptr<icu::Collator> MakeCollator(icu::Collator::ECollationStrength strength) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(Culture::Current().locale(), status));
+    if (U_FAILURE(status)) throw std::runtime_error("collation unavailable");
+    collator->setStrength(strength);
+    return collator;
+}
+
+} // namespace
+
+namespace StringExt {
+
+bool IsMatch(std::u16string_view str, std::u16string_view pattern) {
+    return Match(str, pattern).success;
+}
+
+RegexMatch Match(std::u16string_view str, std::u16string_view pattern) {
+    const auto compiled = Compile(pattern);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString input = ToIcu(str);
+    std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(input, status));
+    return matcher->find() ? Current(*matcher) : RegexMatch{};
+}
+
+std::vector<RegexMatch> Matches(std::u16string_view str, std::u16string_view pattern) {
+    const auto compiled = Compile(pattern);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString input = ToIcu(str);
+    std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(input, status));
+    std::vector<RegexMatch> all;
+    while (matcher->find())
+        all.push_back(Current(*matcher));
+    return all;
+}
+
+std::u16string ReplaceRegex(std::u16string_view str, std::u16string_view pattern, std::u16string_view replacement) {
+    const auto compiled = Compile(pattern);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString input = ToIcu(str);
+    std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(input, status));
+    const icu::UnicodeString out = matcher->replaceAll(ToIcu(replacement), status);
+    if (U_FAILURE(status)) throw std::invalid_argument("Invalid replacement pattern");
+    return ToU16(out);
+}
+
+std::u16string Escape(std::u16string_view self) {
+    std::u16string out;
+    for (const char16_t c : self) {
+        switch (c) {
+        case u'\t':
+            out += u"\\t";
+            break;
+        case u'\n':
+            out += u"\\n";
+            break;
+        case u'\r':
+            out += u"\\r";
+            break;
+        case u'\f':
+            out += u"\\f";
+            break;
+        case u' ':
+            out += u"\\ ";
+            break;
+        // The closing brackets are escaped too: the regular-expression engine here does not read them alone.
+        case u']':
+        case u'}':
+        case u'\\':
+        case u'*':
+        case u'+':
+        case u'?':
+        case u'|':
+        case u'{':
+        case u'[':
+        case u'(':
+        case u')':
+        case u'^':
+        case u'$':
+        case u'.':
+        case u'#':
+            out += u'\\';
+            out += c;
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::u16string Unescape(std::u16string_view self) {
+    std::u16string out;
+    auto hex = [&](std::size_t& i, int digits) {
+        if (i + digits >= self.size()) throw std::invalid_argument("Insufficient hexadecimal digits.");
+        char16_t value = 0;
+        for (int d = 0; d < digits; ++d) {
+            const char16_t h = self[++i];
+            const int v = h >= u'0' && h <= u'9'   ? h - u'0'
+                          : h >= u'a' && h <= u'f' ? h - u'a' + 10
+                          : h >= u'A' && h <= u'F' ? h - u'A' + 10
+                                                   : -1;
+            if (v < 0) throw std::invalid_argument("Insufficient hexadecimal digits.");
+            value = static_cast<char16_t>(value * 16 + v);
+        }
+        return value;
+    };
+    for (std::size_t i = 0; i < self.size(); ++i) {
+        if (self[i] != u'\\') {
+            out += self[i];
+            continue;
+        }
+        if (++i == self.size()) throw std::invalid_argument("Illegal \\ at end of pattern.");
+        switch (self[i]) {
+        case u't':
+            out += u'\t';
+            break;
+        case u'n':
+            out += u'\n';
+            break;
+        case u'r':
+            out += u'\r';
+            break;
+        case u'f':
+            out += u'\f';
+            break;
+        case u'v':
+            out += u'\v';
+            break;
+        case u'a':
+            out += u'\a';
+            break;
+        case u'b':
+            out += u'\b';
+            break;
+        case u'e':
+            out += u'\x1B';
+            break;
+        case u'x':
+            out += hex(i, 2);
+            break;
+        case u'u':
+            out += hex(i, 4);
+            break;
+        default:
+            out += self[i];
+        }
+    }
+    return out;
+}
+
+std::u16string FormatWith(std::u16string_view format, std::initializer_list<FormatArg> args) {
+    return FormatArg::Composite(format, args, Culture::Current());
+}
+
+bool IsNullOrEmpty(const std::u16string* value) noexcept {
+    return !value || value->empty();
+}
+bool IsNotNullOrEmpty(const std::u16string* self) noexcept {
+    return !IsNullOrEmpty(self);
+}
+bool IsNullOrWhiteSpace(const std::u16string* value) noexcept {
+    return !value || TrimWhite(*value).empty();
+}
+bool IsNotNullOrWhiteSpace(const std::u16string* self) noexcept {
+    return !IsNullOrWhiteSpace(self);
+}
+
+std::u16string DefaultIfEmpty(const std::u16string* self, std::u16string_view defaultValue) {
+    return IsNullOrEmpty(self) ? std::u16string(defaultValue) : *self;
+}
+
+std::u16string DefaultIfWhiteSpace(const std::u16string* self, std::u16string_view defaultValue) {
+    return IsNullOrWhiteSpace(self) ? std::u16string(defaultValue) : *self;
+}
+
+std::vector<std::u16string> Split(std::u16string_view self, char16_t separator, StringSplitOptions options) {
+    return Split(self, std::u16string_view(&separator, 1), options);
+}
+
+std::vector<std::u16string> Split(std::u16string_view self, std::u16string_view separator, StringSplitOptions options) {
+    if (separator.empty()) return Finish({std::u16string(self)}, options);
+    return Split(self, std::vector<std::u16string>{std::u16string(separator)}, options);
+}
+
+std::vector<std::u16string> Split(std::u16string_view self, const std::vector<std::u16string>& separator,
+                                  StringSplitOptions options) {
+    std::vector<std::u16string> parts;
+    std::size_t start = 0;
+    const bool onWhiteSpace = std::ranges::all_of(separator, [](const std::u16string& s) { return s.empty(); });
+    for (std::size_t i = 0; i < self.size();) {
+        if (onWhiteSpace) {
+            if (IsWhite(self[i])) {
+                parts.emplace_back(self.substr(start, i - start));
+                start = i + 1;
+            }
+            ++i;
+            continue;
+        }
+        const auto hit = std::ranges::find_if(
+            separator, [&](const std::u16string& s) { return !s.empty() && self.substr(i).starts_with(s); });
+        if (hit == separator.end()) {
+            ++i;
+            continue;
+        }
+        parts.emplace_back(self.substr(start, i - start));
+        i += hit->size();
+        start = i;
+    }
+    parts.emplace_back(self.substr(start));
+    return Finish(std::move(parts), options);
+}
+
+std::u16string ReplaceEmpty(std::u16string_view self, std::u16string_view oldValue) {
+    RequireSearchText(oldValue);
+    return ReplaceAll(self, oldValue, u"");
+}
+
+std::u16string RemoveNewLine(std::u16string_view self) {
+    return ReplaceAll(ReplaceAll(self, u"\n", u""), u"\r", u"");
+}
+std::u16string ToWindowsPath(std::u16string_view self) {
+    return ReplaceAll(self, u"/", u"\\");
+}
+std::u16string ToMacPath(std::u16string_view self) {
+    return ReplaceAll(self, u"\\", u"/");
+}
+std::u16string ToTitleCase(std::u16string_view self) {
+    return Culture::Current().ToTitleCase(self);
+}
+
+std::u16string SafeAddExtension(std::u16string_view self, std::u16string_view extension) {
+    if (extension.size() <= self.size()) {
+        const auto collator = MakeCollator(icu::Collator::TERTIARY);
+        UErrorCode status = U_ZERO_ERROR;
+        if (collator->compare(ToIcu(self.substr(self.size() - extension.size())), ToIcu(extension), status) ==
+            UCOL_EQUAL)
+            return std::u16string(self);
+    }
+    return std::u16string(self) + std::u16string(extension);
+}
+
+std::u16string Repeat(std::u16string_view self, int repeatCount) {
+    std::u16string out;
+    for (int i = 0; i < repeatCount; ++i)
+        out += self;
+    return out;
+}
+
+std::u16string Limit(std::u16string_view self, int maxLength, std::u16string_view suffix) {
+    if (maxLength < 0) throw std::out_of_range("maxLength must not be negative");
+    if (static_cast<std::size_t>(maxLength) >= self.size()) return std::u16string(self);
+    const std::u16string_view cut = self.substr(0, Detail::SafeCut(self, static_cast<std::size_t>(maxLength)));
+    return std::u16string(TrimWhite(cut)) + std::u16string(suffix);
+}
+
+std::u16string Add(std::u16string_view self, std::initializer_list<FormatArg> args) {
+    return std::u16string(self) + Joined(args, u"");
+}
+
+std::u16string AddLine(std::u16string_view self, std::initializer_list<FormatArg> args) {
+    std::u16string out(self);
+    for (const auto& a : args)
+        if (!a.isNull()) out += u"\n" + a.ToText(Culture::Current());
+    return out;
+}
+
+std::u16string AddFront(std::u16string_view self, std::initializer_list<FormatArg> args) {
+    return Joined(args, u"") + std::u16string(self);
+}
+
+std::u16string AddLineFront(std::u16string_view self, std::initializer_list<FormatArg> args) {
+    const bool any = std::ranges::any_of(args, [](const FormatArg& a) { return !a.isNull(); });
+    return any ? Joined(args, u"\n") + u"\n" + std::u16string(self) : std::u16string(self);
+}
+
+std::optional<std::u16string> ToCamelCase(std::u16string_view self) {
+    if (self.empty()) return std::nullopt;
+    const std::size_t head =
+        Detail::IsHighSurrogate(self[0]) && self.size() > 1 && Detail::IsLowSurrogate(self[1]) ? 2 : 1;
+    const Culture& culture = Culture::Current();
+    return culture.ToUpper(self.substr(0, head)) + culture.ToLower(self.substr(head));
+}
+
+std::u16string SnakeToUpperCamel(std::u16string_view self) {
+    std::u16string out;
+    for (const auto& part : Split(self, u'_', StringSplitOptions::RemoveEmptyEntries)) {
+        out += static_cast<char16_t>(u_toupper(part[0]));
+        out.append(part, 1);
+    }
+    return out;
+}
+
+std::u16string SnakeToLowerCamel(std::u16string_view self) {
+    std::u16string out = SnakeToUpperCamel(self);
+    if (!out.empty()) out[0] = static_cast<char16_t>(u_tolower(out[0]));
+    return out;
+}
+
+int GetByteCount(std::u16string_view self) noexcept {
+    int count = 0;
+    for (const char16_t c : self)
+        count += ByteWidth(c);
+    return count;
+}
+
+std::u16string SubstringInByte(std::u16string_view self, int byteCount) {
+    std::size_t taken = 0;
+    for (int bytes = 0; taken < self.size() && bytes + ByteWidth(self[taken]) <= byteCount; ++taken)
+        bytes += ByteWidth(self[taken]);
+    return std::u16string(self.substr(0, Detail::SafeCut(self, taken)));
+}
+
+std::u16string SafeSubstringInByte(std::u16string_view self, int byteCount) {
+    return byteCount < GetByteCount(self) ? SubstringInByte(self, byteCount) : std::u16string(self);
+}
+
+std::u16string Trim(std::u16string_view self, const std::vector<std::u16string>& trimChars) {
+    return TrimBy(self, trimChars, TrimSide::Both);
+}
+std::u16string TrimEnd(std::u16string_view self, const std::vector<std::u16string>& trimChars) {
+    return TrimBy(self, trimChars, TrimSide::End);
+}
+std::u16string TrimStart(std::u16string_view self, const std::vector<std::u16string>& trimChars) {
+    return TrimBy(self, trimChars, TrimSide::Start);
+}
+
+bool CompareIgnoreWidthAndCase(std::u16string_view self, std::u16string_view value) {
+    if (value.empty()) return true;
+    if (self.empty()) return false;
+    // Case and width are tertiary differences; accents stay significant.
+    const auto collator = MakeCollator(icu::Collator::SECONDARY);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = ToIcu(self);
+    icu::StringSearch search(ToIcu(value), text, static_cast<icu::RuleBasedCollator*>(collator.get()), nullptr, status);
+    if (U_FAILURE(status)) throw std::runtime_error("text search unavailable");
+    return search.first(status) != USEARCH_DONE;
+}
+
+bool IncludeAny(std::u16string_view self, const std::vector<std::u16string>& list) {
+    return IListExt::Any(list, [&](const std::u16string& s) { return self.find(s) != std::u16string_view::npos; });
+}
+
+int CountString(std::u16string_view self, std::u16string_view str) {
+    RequireSearchText(str);
+    int count = 0;
+    for (std::size_t at = self.find(str); at != std::u16string_view::npos; at = self.find(str, at + str.size()))
+        ++count;
+    return count;
+}
+
+std::u16string Reduce(std::u16string_view self, std::u16string_view str, int remainCount) {
+    return RemoveOccurrences(self, str, remainCount, false);
+}
+
+std::u16string LastReduce(std::u16string_view self, std::u16string_view str, int remainCount) {
+    return RemoveOccurrences(self, str, remainCount, true);
+}
+
+std::vector<std::u16string> SubstringAtCount(std::u16string_view self, int count) {
+    std::vector<std::u16string> pieces;
+    if (count <= 0) return pieces;
+    while (!self.empty()) {
+        // A piece that would end inside a surrogate pair ends before it; a one-unit piece takes the whole pair.
+        std::size_t length = Detail::SafeCut(self, static_cast<std::size_t>(count));
+        if (length == 0) length = 2;
+        pieces.emplace_back(self.substr(0, length));
+        self.remove_prefix(length);
+    }
+    return pieces;
+}
+
+std::u16string RemoveAtLast(std::u16string_view self, std::u16string_view value) {
+    const std::size_t at = self.rfind(value);
+    if (at == std::u16string_view::npos) throw std::out_of_range("The value does not occur in the text.");
+    std::u16string out(self);
+    out.erase(at, value.size());
+    return out;
+}
+
+bool HasStartsWith(std::u16string_view a, std::u16string_view b) noexcept {
+    const std::size_t n = std::min(a.size(), b.size());
+    return a.substr(0, n) == b.substr(0, n);
+}
+
+bool HasEndsWith(std::u16string_view a, std::u16string_view b) noexcept {
+    const std::size_t n = std::min(a.size(), b.size());
+    return a.substr(a.size() - n) == b.substr(b.size() - n);
+}
+
+std::u16string ConcatFormatted(const std::vector<FormatArg>& items, std::u16string_view separator,
+                               std::u16string_view format, const Culture* provider) {
+    if (items.empty()) throw Engine::InvalidOperationError("Sequence contains no elements");
+    const Culture& culture = provider ? *provider : Culture::Current();
+    std::u16string out = items.front().ToText(culture, format);
+    for (std::size_t i = 1; i < items.size(); ++i)
+        out += std::u16string(separator) + items[i].ToText(culture, format);
+    return out;
+}
+
+std::u16string Coloring(std::u16string_view str, std::u16string_view color) {
+    return FormatWith(u"<color={0}>{1}</color>", {color, str});
+}
+std::u16string Red(std::u16string_view str) {
+    return Coloring(str, u"red");
+}
+std::u16string Green(std::u16string_view str) {
+    return Coloring(str, u"green");
+}
+std::u16string Blue(std::u16string_view str) {
+    return Coloring(str, u"blue");
+}
+std::u16string Resize(std::u16string_view str, int size) {
+    return FormatWith(u"<size={0}>{1}</size>", {size, str});
+}
+std::u16string Small(std::u16string_view str) {
+    return Resize(str, 9);
+}
+std::u16string Medium(std::u16string_view str) {
+    return Resize(str, 11);
+}
+std::u16string Large(std::u16string_view str) {
+    return Resize(str, 16);
+}
+std::u16string Bold(std::u16string_view str) {
+    return u"<b>" + std::u16string(str) + u"</b>";
+}
+std::u16string Italic(std::u16string_view str) {
+    return u"<i>" + std::u16string(str) + u"</i>";
+}
+
+} // namespace StringExt
+
+} // namespace Vantor

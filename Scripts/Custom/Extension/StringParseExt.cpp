@@ -1,0 +1,347 @@
+#include "Scripts/Custom/Extension/StringParseExt.hpp"
+#include "Scripts/Custom/Extension/Culture.hpp"
+#include "Scripts/Custom/Extension/FormatError.hpp"
+
+#include <unicode/uchar.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+namespace Vantor::StringParseExt {
+
+namespace {
+
+enum class Outcome { Ok, Format, Overflow };
+
+// The white space a number may carry around it: tab to carriage return and the space.
+bool NumberSpace(char16_t c) noexcept {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+std::u16string_view TrimNumber(std::u16string_view s) noexcept {
+    while (!s.empty() && NumberSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && NumberSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool EatPrefix(std::u16string_view& s, std::u16string_view prefix) noexcept {
+    if (prefix.empty() || !s.starts_with(prefix)) return false;
+    s.remove_prefix(prefix.size());
+    return true;
+}
+
+// A leading sign in the culture's symbols or ASCII; answers whether it was negative.
+bool EatSign(std::u16string_view& s, const Culture& culture) noexcept {
+    if (EatPrefix(s, culture.negativeSign()) || EatPrefix(s, u"-")) return true;
+    if (!EatPrefix(s, culture.positiveSign())) EatPrefix(s, u"+");
+    return false;
+}
+
+template <class T>
+Outcome ParseInteger(std::u16string_view s, T& out) noexcept {
+    s = TrimNumber(s);
+    const bool negative = EatSign(s, Culture::Current());
+    if (s.empty()) return Outcome::Format;
+    using Wide = std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>;
+    std::uint64_t magnitude = 0;
+    bool overflow = false;
+    for (const char16_t c : s) {
+        if (c < u'0' || c > u'9') return Outcome::Format;
+        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - (c - u'0')) / 10)
+            overflow = true;
+        else
+            magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - u'0');
+    }
+    if (overflow) return Outcome::Overflow;
+    const std::uint64_t limit = negative ? static_cast<std::uint64_t>(-(std::numeric_limits<T>::min() + 1)) + 1
+                                         : static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    if (magnitude > limit && !(negative && magnitude == 0)) return Outcome::Overflow;
+    if constexpr (std::is_signed_v<T>) {
+        out = static_cast<T>(negative ? static_cast<Wide>(0 - magnitude) : static_cast<Wide>(magnitude));
+    } else {
+        if (negative && magnitude != 0) return Outcome::Overflow;
+        out = static_cast<T>(magnitude);
+    }
+    return Outcome::Ok;
+}
+
+bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (u_foldCase(a[i], U_FOLD_CASE_DEFAULT) != u_foldCase(b[i], U_FOLD_CASE_DEFAULT)) return false;
+    return true;
+}
+
+template <class T>
+Outcome ParseFloat(std::u16string_view s, T& out) noexcept {
+    const Culture& culture = Culture::Current();
+    s = TrimNumber(s);
+    for (const auto& nan : {std::u16string_view(culture.nanSymbol()), std::u16string_view(u"NaN")})
+        if (EqualsIgnoringCase(s, nan)) return out = std::numeric_limits<T>::quiet_NaN(), Outcome::Ok;
+    const bool negative = EatSign(s, culture);
+    for (const auto& inf : {std::u16string_view(culture.infinitySymbol()), std::u16string_view(u"Infinity"),
+                            std::u16string_view(u"\u221E")})
+        if (EqualsIgnoringCase(s, inf)) {
+            out = negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
+            return Outcome::Ok;
+        }
+    std::string ascii = negative ? "-" : "";
+    bool digits = false, point = false;
+    while (!s.empty()) {
+        const char16_t c = s.front();
+        if (c >= u'0' && c <= u'9') {
+            ascii += static_cast<char>(c);
+            digits = true;
+            s.remove_prefix(1);
+        } else if (!point && EatPrefix(s, culture.decimalSeparator())) {
+            ascii += '.';
+            point = true;
+        } else if (!point && digits && EatPrefix(s, culture.groupSeparator())) {
+        } else {
+            break;
+        }
+    }
+    if (!digits) return Outcome::Format;
+    if (!s.empty() && (s.front() == u'e' || s.front() == u'E')) {
+        ascii += 'e';
+        s.remove_prefix(1);
+        if (EatPrefix(s, culture.negativeSign()) || EatPrefix(s, u"-"))
+            ascii += '-';
+        else if (!EatPrefix(s, culture.positiveSign()))
+            EatPrefix(s, u"+");
+        bool exponentDigits = false;
+        while (!s.empty() && s.front() >= u'0' && s.front() <= u'9') {
+            ascii += static_cast<char>(s.front());
+            s.remove_prefix(1);
+            exponentDigits = true;
+        }
+        if (!exponentDigits) return Outcome::Format;
+    }
+    if (!s.empty()) return Outcome::Format;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), out);
+    if (end != ascii.data() + ascii.size()) return Outcome::Format;
+    // Too large a magnitude reads as infinity and too small as zero, not as a failure.
+    if (error == std::errc::result_out_of_range) {
+        const bool huge = ascii.find("e-") == std::string::npos;
+        out = huge ? (negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity())
+                   : (negative ? -T{0} : T{0});
+    }
+    return Outcome::Ok;
+}
+
+Outcome Parse(std::u16string_view s, std::int8_t& out) noexcept {
+    return ParseInteger(s, out);
+}
+Outcome Parse(std::u16string_view s, std::uint8_t& out) noexcept {
+    return ParseInteger(s, out);
+}
+Outcome Parse(std::u16string_view s, std::int16_t& out) noexcept {
+    return ParseInteger(s, out);
+}
+Outcome Parse(std::u16string_view s, std::uint16_t& out) noexcept {
+    return ParseInteger(s, out);
+}
+Outcome Parse(std::u16string_view s, std::int32_t& out) noexcept {
+    return ParseInteger(s, out);
+}
+Outcome Parse(std::u16string_view s, std::uint32_t& out) noexcept {
+    return ParseInteger(s, out);
+}
+Outcome Parse(std::u16string_view s, std::int64_t& out) noexcept {
+    return ParseInteger(s, out);
+}
+Outcome Parse(std::u16string_view s, std::uint64_t& out) noexcept {
+    return ParseInteger(s, out);
+}
+Outcome Parse(std::u16string_view s, float& out) noexcept {
+    return ParseFloat(s, out);
+}
+Outcome Parse(std::u16string_view s, double& out) noexcept {
+    return ParseFloat(s, out);
+}
+
+Outcome Parse(std::u16string_view s, Decimal& out) noexcept {
+    const Culture& culture = Culture::Current();
+    s = TrimNumber(s);
+    Decimal value;
+    value.negative = EatSign(s, culture);
+    bool digits = false, point = false, full = false;
+    int roundDigit = -1;
+    while (!s.empty()) {
+        const char16_t c = s.front();
+        if (c >= u'0' && c <= u'9') {
+            s.remove_prefix(1);
+            digits = true;
+            const unsigned d = static_cast<unsigned>(c - u'0');
+            const bool fits = !full && value.mantissa <= (Decimal::MaxMantissa - d) / 10 &&
+                              (!point || value.scale < Decimal::MaxScale);
+            if (fits) {
+                value.mantissa = value.mantissa * 10 + d;
+                if (point) ++value.scale;
+            } else if (!point) {
+                return Outcome::Overflow;
+            } else {
+                if (roundDigit < 0) roundDigit = static_cast<int>(d);
+                full = true;
+            }
+        } else if (!point && EatPrefix(s, culture.decimalSeparator())) {
+            point = true;
+        } else if (!point && digits && EatPrefix(s, culture.groupSeparator())) {
+        } else {
+            return Outcome::Format;
+        }
+    }
+    if (!digits) return Outcome::Format;
+    if (roundDigit >= 5) {
+        if (value.mantissa == Decimal::MaxMantissa) return Outcome::Overflow;
+        ++value.mantissa;
+    }
+    out = value;
+    return Outcome::Ok;
+}
+
+// Up to `maxDigits` ASCII digits; none read is a failure.
+bool EatNumber(std::u16string_view& s, int maxDigits, int& value, int& digits) noexcept {
+    value = 0;
+    digits = 0;
+    while (!s.empty() && digits < maxDigits && s.front() >= u'0' && s.front() <= u'9') {
+        value = value * 10 + (s.front() - u'0');
+        s.remove_prefix(1);
+        ++digits;
+    }
+    return digits > 0;
+}
+
+Outcome Parse(std::u16string_view s, DateTime& out) noexcept {
+    const Culture& culture = Culture::Current();
+    s = TrimNumber(s);
+    int parts[3], widths[3];
+    std::u16string_view separator;
+    for (int i = 0; i < 3; ++i) {
+        if (!EatNumber(s, 4, parts[i], widths[i])) return Outcome::Format;
+        if (i == 2) break;
+        if (separator.empty()) {
+            for (std::u16string_view candidate :
+                 {std::u16string_view(culture.dateSeparator()), std::u16string_view(u"/"), std::u16string_view(u"-"),
+                  std::u16string_view(u".")})
+                if (!candidate.empty() && s.starts_with(candidate)) {
+                    separator = candidate;
+                    break;
+                }
+        }
+        if (!EatPrefix(s, separator)) return Outcome::Format;
+    }
+    const std::u16string_view order = widths[0] == 4 ? std::u16string_view(u"YMD") : culture.dateFieldOrder();
+    int year = 0, month = 0, day = 0, yearWidth = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (order[i] == u'Y')
+            year = parts[i], yearWidth = widths[i];
+        else if (order[i] == u'M')
+            month = parts[i];
+        else
+            day = parts[i];
+    }
+    // Two-digit years fall in 1950..2049.
+    if (yearWidth <= 2) year += year < 50 ? 2000 : 1900;
+    int hour = 0, minute = 0, second = 0, width = 0;
+    if (!s.empty()) {
+        if (s.front() != u'T' && !NumberSpace(s.front())) return Outcome::Format;
+        s.remove_prefix(1);
+        s = TrimNumber(s);
+        auto eatColon = [&] { return EatPrefix(s, culture.timeSeparator()) || EatPrefix(s, u":"); };
+        if (!EatNumber(s, 2, hour, width) || !eatColon() || !EatNumber(s, 2, minute, width) || width != 2)
+            return Outcome::Format;
+        if (!s.empty() && (!eatColon() || !EatNumber(s, 2, second, width) || width != 2)) return Outcome::Format;
+        if (!s.empty()) return Outcome::Format;
+    }
+    try {
+        out = DateTime::FromParts(year, month, day, hour, minute, second);
+    } catch (const std::out_of_range&) {
+        return Outcome::Format;
+    }
+    return Outcome::Ok;
+}
+
+Outcome Parse(std::u16string_view s, bool& out) noexcept {
+    while (!s.empty() && (u_isUWhiteSpace(s.front()) || s.front() == 0))
+        s.remove_prefix(1);
+    while (!s.empty() && (u_isUWhiteSpace(s.back()) || s.back() == 0))
+        s.remove_suffix(1);
+    if (EqualsIgnoringCase(s, u"true")) return out = true, Outcome::Ok;
+    if (EqualsIgnoringCase(s, u"false")) return out = false, Outcome::Ok;
+    return Outcome::Format;
+}
+
+Outcome Parse(std::u16string_view s, char16_t& out) noexcept {
+    if (s.size() != 1) return Outcome::Format;
+    out = s[0];
+    return Outcome::Ok;
+}
+
+template <class T>
+T Raising(std::u16string_view s) {
+    T value{};
+    switch (Parse(s, value)) {
+    case Outcome::Ok:
+        return value;
+    case Outcome::Overflow:
+        throw std::overflow_error("Value was either too large or too small for the type.");
+    default:
+        throw FormatError("The input string was not in a correct format.");
+    }
+}
+
+template <class T>
+std::optional<T> OrNull(std::u16string_view s) noexcept {
+    T value{};
+    if (Parse(s, value) != Outcome::Ok) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+#define VANTOR_PARSE_FORMS(Name, Type)                                                                                 \
+    Type To##Name(std::u16string_view s) {                                                                             \
+        return Raising<Type>(s);                                                                                       \
+    }                                                                                                                  \
+    std::optional<Type> To##Name##OrNull(std::u16string_view s) noexcept {                                             \
+        return OrNull<Type>(s);                                                                                        \
+    }                                                                                                                  \
+    Type To##Name##OrDefault(std::u16string_view s, Type defaultValue) noexcept {                                      \
+        return OrNull<Type>(s).value_or(defaultValue);                                                                 \
+    }                                                                                                                  \
+    bool Is##Name(std::u16string_view s) noexcept {                                                                    \
+        return OrNull<Type>(s).has_value();                                                                            \
+    }
+
+VANTOR_PARSE_FORMS(SByte, std::int8_t)
+VANTOR_PARSE_FORMS(Byte, std::uint8_t)
+VANTOR_PARSE_FORMS(Short, std::int16_t)
+VANTOR_PARSE_FORMS(UShort, std::uint16_t)
+VANTOR_PARSE_FORMS(Int, std::int32_t)
+VANTOR_PARSE_FORMS(UInt, std::uint32_t)
+VANTOR_PARSE_FORMS(Long, std::int64_t)
+VANTOR_PARSE_FORMS(ULong, std::uint64_t)
+VANTOR_PARSE_FORMS(Float, float)
+VANTOR_PARSE_FORMS(Double, double)
+VANTOR_PARSE_FORMS(Decimal, Decimal)
+VANTOR_PARSE_FORMS(DateTime, DateTime)
+VANTOR_PARSE_FORMS(Boolean, bool)
+VANTOR_PARSE_FORMS(Char, char16_t)
+
+#undef VANTOR_PARSE_FORMS
+
+std::int32_t ToIntReplaceString(std::u16string_view s) {
+    std::u16string digits;
+    for (const char16_t c : s)
+        if (c >= u'0' && c <= u'9') digits += c;
+    return Raising<std::int32_t>(digits);
+}
+
+} // namespace Vantor::StringParseExt
