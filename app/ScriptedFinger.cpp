@@ -21,31 +21,36 @@ Engine::Vector2 ScriptedFinger::ScreenPointOf(const Engine::Component& widget) {
 
 void ScriptedFinger::Tap(const Engine::Vector2& screenPoint) {
     Engine::Input::FeedPointer(_fingerId, Engine::PointerAction::Down, screenPoint);
-    _runtime.Step();
+    Step();
     Engine::Input::FeedPointer(_fingerId, Engine::PointerAction::Up, screenPoint);
-    _runtime.Step();
-    _runtime.Step();
+    Step();
+    Step();
 }
 
 void ScriptedFinger::Hold(const Engine::Component& widget, int frames) {
     const Engine::Vector2 point = ScreenPointOf(widget);
     Engine::Input::FeedPointer(_fingerId, Engine::PointerAction::Down, point);
-    _runtime.StepFrames(std::max(frames, 1));
+    Step(std::max(frames, 1));
     Engine::Input::FeedPointer(_fingerId, Engine::PointerAction::Up, point);
-    _runtime.Step();
+    Step();
 }
 
 void ScriptedFinger::Drag(const Engine::Vector2& from, const Engine::Vector2& to, int moves) {
     moves = std::max(moves, 1);
     Engine::Input::FeedPointer(_fingerId, Engine::PointerAction::Down, from);
-    _runtime.Step();
+    Step();
     for (int i = 1; i <= moves; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(moves);
         Engine::Input::FeedPointer(_fingerId, Engine::PointerAction::Move, from + (to - from) * t);
-        _runtime.Step();
+        Step();
     }
     Engine::Input::FeedPointer(_fingerId, Engine::PointerAction::Up, to);
-    _runtime.Step();
+    Step();
+}
+
+void ScriptedFinger::Step(int frames) {
+    _runtime.StepFrames(frames);
+    _framesStepped += frames;
 }
 
 } // namespace Vantor::Host

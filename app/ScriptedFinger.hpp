@@ -24,9 +24,15 @@ public:
     // Down at `from`, one move per frame in `moves` equal steps to `to`, then up.
     void Drag(const Engine::Vector2& from, const Engine::Vector2& to, int moves);
 
+    // Frames this finger has stepped the runtime.
+    int framesStepped() const noexcept { return _framesStepped; }
+
 private:
+    void Step(int frames = 1);
+
     Engine::Runtime& _runtime;
     int _fingerId;
+    int _framesStepped = 0;
 };
 
 } // namespace Vantor::Host
