@@ -6,12 +6,13 @@
 #include "Scripts/Runtime/Main/UI/MainUI.hpp"
 #include "Scripts/Runtime/Main/UI/MainUIManager.hpp"
 #include "Scripts/Runtime/Manager/SaveManager.hpp"
-#include "voxel/Scripts/VoxelObjects/VoxelObjBase.hpp"
+#include "voxel/Scripts/VoxelObjects/DynamicVoxelObj.hpp"
 
 #include "engine/core/Objects.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 
+#include <algorithm>
 #include <iomanip>
 #include <string>
 
@@ -28,14 +29,19 @@ namespace {
 // Where the player drags: the middle of the screen, clear of every button.
 constexpr float DragHeight = 800.f;
 constexpr float DragCentre = 540.f;
-constexpr float MaxAim = 80.f;
+// Aims start near the middle and spread further out with every try, as a player reaches for what is left.
+constexpr float FirstAimSpread = 60.f;
+constexpr float AimSpreadPerTry = 15.f;
+constexpr float MaxAimSpread = 260.f;
 constexpr int DragMoves = 6;
 constexpr int MaxFramesToStart = 600;
 constexpr int SettleFrames = 20;
 
+// An object that fell apart entirely is gone from the scene: all of it was removed.
 float RemovedPercent() {
-    const auto* voxelObject = Engine::FindObjectOfType<Krumbel::VoxelObjBase>();
-    if (!voxelObject || voxelObject->startVoxelCount <= 0) return 0.f;
+    const auto* voxelObject = Engine::FindObjectOfType<Krumbel::DynamicVoxelObj>();
+    if (!voxelObject) return 100.f;
+    if (voxelObject->startVoxelCount <= 0) return 0.f;
     return 100.f * static_cast<float>(voxelObject->startVoxelCount - voxelObject->currentVoxelCount) /
            static_cast<float>(voxelObject->startVoxelCount);
 }
@@ -107,8 +113,9 @@ void AutoPlayer::BuyAbilityIfOffered() {
     _finger.Tap(chosen);
 }
 
-void AutoPlayer::AimAndDrop() {
-    std::uniform_real_distribution<float> aim(-MaxAim, MaxAim);
+void AutoPlayer::AimAndDrop(int attempt) {
+    const float spread = std::min(FirstAimSpread + AimSpreadPerTry * static_cast<float>(attempt - 1), MaxAimSpread);
+    std::uniform_real_distribution<float> aim(-spread, spread);
     const Engine::Vector2 from(DragCentre, DragHeight);
     _finger.Drag(from, from + Engine::Vector2(aim(_random), 0.f), DragMoves);
 }
@@ -138,13 +145,18 @@ bool AutoPlayer::Run() {
         const MainController& controller = *MainController::instance();
         const Engine::Ref<MainController> level(MainController::instance());
         for (int attempt = 1;; ++attempt) {
+            if (attempt > _options.maxTriesPerLevel) {
+                _out << "stuck: level " << controller.levelNo() << " not cleared in " << _options.maxTriesPerLevel
+                     << " tries\n";
+                return false;
+            }
             if (!WaitForAim()) {
                 _out << "stuck: the bodies were not ready to aim\n";
                 return false;
             }
             BuyAbilityIfOffered();
             const int startFrame = framesPlayed();
-            AimAndDrop();
+            AimAndDrop(attempt);
             TryReport report{controller.levelNo(), controller.stageNo(), attempt};
             const bool stopped = WaitForStop(report);
             report.frames = framesPlayed() - startFrame;

@@ -20,6 +20,8 @@ struct AutoPlayOptions {
     std::uint32_t seed = 1;
     // A try that has not ended after this many frames counts as stuck and ends the run.
     int maxFramesPerTry = 60 * 60;
+    // A level not cleared in this many tries counts as stuck too.
+    int maxTriesPerLevel = 200;
 };
 
 struct TryReport {
@@ -45,7 +47,7 @@ private:
     bool WaitForLevel();
     bool WaitForAim();
     void BuyAbilityIfOffered();
-    void AimAndDrop();
+    void AimAndDrop(int attempt);
     bool WaitForStop(TryReport& report);
     bool StepUntil(const std::function<bool()>& done, int maxFrames);
     void Step(int frames = 1);
