@@ -9,6 +9,7 @@
 #include "engine/core/Vector3Int.hpp"
 #include "engine/jobs/NativeList.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace Krumbel {
@@ -30,6 +31,16 @@ public:
                                       const Engine::NativeList<Engine::Vector3Int>::View& corners,
                                       const Engine::NativeArray<Engine::Vector4>& palette,
                                       std::vector<Engine::Vector3>& positions);
+    // The same, with the positions handed out beside the pieces as fragment creation does.
+    static std::vector<VoxelData> Cut(const Engine::NativeList<Voxel>::View& cells,
+                                      const Engine::NativeList<Engine::Vector3Int>::View& corners,
+                                      const Engine::NativeArray<Engine::Vector4>& palette,
+                                      std::optional<std::vector<Engine::Vector3>>& positions) {
+        std::vector<Engine::Vector3> minima;
+        std::vector<VoxelData> pieces = Cut(cells, corners, palette, minima);
+        positions = std::move(minima);
+        return pieces;
+    }
 };
 
 } // namespace Krumbel

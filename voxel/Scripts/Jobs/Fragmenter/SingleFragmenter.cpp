@@ -24,10 +24,7 @@ SingleFragmenter::CreateFragments(const VoxelData& data, std::optional<std::vect
     handle.Complete();
     positions.reset();
     if (outputLengths.Length() / 2 != 1) return std::nullopt;
-    std::vector<Engine::Vector3> corners;
-    std::vector<VoxelData> fragments = FragmentBlocks::Cut(outputFragments, outputLengths, data.palette, corners);
-    positions = std::move(corners);
-    return fragments;
+    return FragmentBlocks::Cut(outputFragments, outputLengths, data.palette, positions);
 }
 
 void SingleFragmenter::DisposeAll() noexcept {

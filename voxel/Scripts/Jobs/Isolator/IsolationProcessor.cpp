@@ -29,10 +29,7 @@ IsolationProcessor::CreateFragments(const VoxelData& data, std::optional<std::ve
     handle.Complete();
     positions.reset();
     if (outputLengths.Length() / 2 == 0) return std::nullopt;
-    std::vector<Engine::Vector3> corners;
-    std::vector<VoxelData> fragments = FragmentBlocks::Cut(outputFragments, outputLengths, data.palette, corners);
-    positions = std::move(corners);
-    return fragments;
+    return FragmentBlocks::Cut(outputFragments, outputLengths, data.palette, positions);
 }
 
 void IsolationProcessor::DisposeAll() noexcept {

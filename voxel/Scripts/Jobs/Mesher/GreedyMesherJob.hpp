@@ -22,6 +22,7 @@ struct GreedyMesherJob {
     Engine::NativeList<int>::View triangles;
     Engine::NativeList<Engine::Vector3>::View normals;
     Engine::NativeList<Engine::Vector4>::View colors;
+    // Lent by the mesher; the walk finds faces in rows of 64-cell bit words held in per-thread scratch instead.
     Engine::NativeArray<Voxel>::View mask;
     int startD = 0;
     int endD = 3;
@@ -30,15 +31,12 @@ struct GreedyMesherJob {
     static constexpr Engine::Vector4 missingColor{1.f, 0.f, 1.f, 1.f};
 
     // Every run starts from empty lists and vertex 0, so a job run again over the same data gives the same mesh.
+    // Quads come axis by axis, plane by plane and in row order within a plane, exactly as a cell-by-cell walk of a
+    // per-slice mask would emit them.
     void Execute();
 
     // Cells each mask needs: the largest length squared, so one mask serves every slice of every axis.
     static int GetMaskLength(Engine::Vector3Int length) noexcept;
-
-private:
-    void BuildMask(int d, int u, int v, int slice) const;
-    void WalkMask(int d, int u, int v, int plane);
-    void AddToMesh(const int corner[3], int d, int u, int v, int w, int h, Voxel face);
 };
 
 } // namespace Krumbel
