@@ -98,16 +98,6 @@ TEST_F(GestureRoutingTest, TheCameraFollowsTheDropAndAnotherDropReplacesTheFollo
     EXPECT_TRUE(camera.isFollowing());
 }
 
-TEST(MainCameraDistanceTest, WideBodiesMoveTheCameraOut) {
-    // Built outside a scene: only the default distance matters here, which is 0 before creation.
-    struct Case {
-        float width, extra;
-    };
-    MainCamera camera;
-    for (const Case c : {Case{1.f, 0.f}, Case{3.f, 0.f}, Case{5.f, 2.5f}, Case{7.f, 5.f}})
-        EXPECT_FLOAT_EQ(camera.DistanceFor(c.width), c.extra) << c.width;
-}
-
 TEST_F(GestureRoutingTest, CoinGainsCountUpOnTheMainPanel) {
     MainUI& panel = *MainUIManager::GetUI<MainUI>();
     Manager::SaveManager::instance()->playerCoins(100);

@@ -63,5 +63,13 @@ TEST_F(MainCameraTest, HoldingATurnButtonTurnsTheOrbitOneAndAHalfDegreesAFrame) 
     }
 }
 
+TEST_F(MainCameraTest, BodiesWiderThanThreeMoveTheOrbitOut) {
+    struct Case {
+        float width, extra;
+    };
+    for (const Case c : {Case{1.f, 0.f}, Case{3.f, 0.f}, Case{5.f, 2.5f}, Case{7.f, 5.f}})
+        EXPECT_FLOAT_EQ(camera->DistanceFor(c.width), 12.f + c.extra) << c.width;
+}
+
 } // namespace
 } // namespace Vantor::Main
