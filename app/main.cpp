@@ -1,6 +1,7 @@
 // The game host: runs the game's start-up hooks, loads the first scene of the build list and runs the frame loop in
 // a window where a display exists, otherwise headless.
 #include "Scripts/Runtime/Core/GameLaunch.hpp"
+#include "app/AutoPlayer.hpp"
 #include "app/WindowHost.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
@@ -13,8 +14,9 @@
 namespace {
 
 struct HostOptions {
-    int frames = -1; // headless runs default to ten seconds of game time
+    int frames = -1;
     bool headless = false;
+    Vantor::Host::AutoPlayOptions play;
     std::filesystem::path screenshot;
     Engine::RuntimeOptions runtime;
 };
@@ -29,13 +31,18 @@ bool ParseArguments(int argc, char** argv, HostOptions& options) {
             options.runtime.assetsRoot = argv[++i];
         } else if (argument == "--data" && hasValue) {
             options.runtime.dataFolder = argv[++i];
+        } else if (argument == "--levels" && hasValue) {
+            options.play.levels = std::atoi(argv[++i]);
+        } else if (argument == "--seed" && hasValue) {
+            options.play.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else {
-            std::cerr
-                << "usage: game [--headless] [--frames N] [--screenshot FILE.png] [--assets FOLDER] [--data FOLDER]\n";
+            std::cerr << "usage: game [--headless] [--levels N] [--seed S] [--frames N] [--screenshot FILE.png] "
+                         "[--assets FOLDER]"
+                         " [--data FOLDER]\n";
             return false;
         }
     }
@@ -60,9 +67,8 @@ int main(int argc, char** argv) {
         if (Vantor::Host::RunWindowed(runtime, {options.frames, options.screenshot}, error)) return EXIT_SUCCESS;
         std::cout << "game: no window (" << error << "), running headless\n";
     }
-    const int frames = options.frames < 0 ? 600 : options.frames;
-    runtime.StepFrames(frames);
-    std::cout << "game: ran " << frames << " frames headless, active scene '" << runtime.GetActiveScene().name()
-              << "'\n";
+    // Without a window the game plays itself: a scripted finger aims, drops, buys, tries again and presses Next.
+    Vantor::Host::AutoPlayer player(runtime, options.play, std::cout);
+    if (!player.Run()) return EXIT_FAILURE;
     return EXIT_SUCCESS;
 }

@@ -36,6 +36,13 @@ protected:
     }
 
     static std::vector<Engine::SdkEvent> Events() { return Engine::PublisherSdk::Instance().Events(); }
+    // The events a test sent itself, apart from those of the level that the launch starts.
+    static std::vector<Engine::SdkEvent> EventsFrom(std::int64_t firstLevel) {
+        std::vector<Engine::SdkEvent> own;
+        for (const Engine::SdkEvent& event : Events())
+            if (event.levelNumber >= firstLevel) own.push_back(event);
+        return own;
+    }
 };
 
 TEST_F(LaunchTest, ManagersBecomeRootsThatOutliveTheirSetter) {
@@ -49,7 +56,12 @@ TEST_F(LaunchTest, ManagersBecomeRootsThatOutliveTheirSetter) {
     ASSERT_NE(scenes, nullptr);
     ASSERT_NE(game, nullptr);
     const Engine::Scene kept = save->sceneObject().scene();
-    EXPECT_EQ(RootNames(kept), (std::vector<std::string>{"SaveManager", "SceneManager", "GameManager"}));
+    // The level scene's voxel service joins them later; the managers come first, in template order.
+    const std::vector<std::string> roots = RootNames(kept);
+    ASSERT_GE(roots.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(roots.begin(), roots.begin() + 3),
+              (std::vector<std::string>{"SaveManager", "SceneManager", "GameManager"}));
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), "ManagerSetter"), 0);
     for (Engine::Component* manager : std::initializer_list<Engine::Component*>{save, scenes, game})
         EXPECT_EQ(manager->transform().parent(), nullptr) << manager->name();
     EXPECT_EQ(log().Count(Engine::LogLevel::Warning), 0);
@@ -105,7 +117,7 @@ TEST_F(LaunchTest, LevelEventsWaitForReadinessAndCarryTheirValues) {
     StepFrames(2);
     EXPECT_TRUE(Events().empty());
     StepFrames(2);
-    const auto events = Events();
+    const auto events = EventsFrom(7);
     ASSERT_EQ(events.size(), std::size(cases));
     for (std::size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i].kind, cases[i].kind);
@@ -114,7 +126,7 @@ TEST_F(LaunchTest, LevelEventsWaitForReadinessAndCarryTheirValues) {
         EXPECT_EQ(events[i].customText, "");
     }
     StepFrames(5);
-    EXPECT_EQ(Events().size(), std::size(cases));
+    EXPECT_EQ(EventsFrom(7).size(), std::size(cases));
 }
 
 TEST_F(LaunchTest, LevelEventCancelledBeforeReadinessIsDropped) {
@@ -122,24 +134,24 @@ TEST_F(LaunchTest, LevelEventCancelledBeforeReadinessIsDropped) {
     Launch();
     Engine::CancellationTokenSource dropped;
     Engine::CancellationTokenSource kept;
-    auto droppedTask = GameManager::Api::NotifyGameStartTask(1, dropped.Token());
-    auto keptTask = GameManager::Api::NotifyGameStartTask(2, kept.Token());
+    auto droppedTask = GameManager::Api::NotifyGameStartTask(11, dropped.Token());
+    auto keptTask = GameManager::Api::NotifyGameStartTask(12, kept.Token());
     Step();
     dropped.Cancel();
     StepFrames(6);
     EXPECT_TRUE(droppedTask.IsCanceled());
     EXPECT_EQ(keptTask.Status(), Engine::TaskStatus::Succeeded);
-    const auto events = Events();
+    const auto events = EventsFrom(11);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, Engine::SdkEventKind::LevelStarted);
-    EXPECT_EQ(events[0].levelNumber, 2);
+    EXPECT_EQ(events[0].levelNumber, 12);
 }
 
 TEST_F(LaunchTest, GameStartsLevelOneAfterAFullLaunch) {
     Launch();
     StepFrames(2);
     ASSERT_EQ(runtime().GetActiveScene().name(), SceneName::Main);
-    GameManager::Api::NotifyGameStartTask(SaveManager::instance()->playLevelNo(), {}).Forget();
+    // The level scene reports its own start.
     StepFrames(2);
     const auto events = Events();
     ASSERT_EQ(events.size(), 1u);

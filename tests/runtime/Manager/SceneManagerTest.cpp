@@ -136,7 +136,8 @@ TEST_F(SceneManagerTest, NotificationsStopWithTheManager) {
     runtime().LoadScene(SceneName::Main);
     StepFrames(2);
     EXPECT_EQ(pushed, 0);
-    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0);
+    // The level scene itself complains that the game was not launched; nothing may come from the manager.
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error, "SceneManager"), 0);
 }
 
 } // namespace
