@@ -21,7 +21,7 @@
 
 namespace Engine {
 
-class Mesh final : public Asset {
+class Mesh : public Asset {
 public:
     Mesh();
     explicit Mesh(std::string name);
