@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -16,6 +17,7 @@ namespace {
 struct HostOptions {
     int frames = -1;
     bool headless = false;
+    std::string scene; // a scene to open in the window instead of the game, e.g. "VoxelDemo"
     Vantor::Host::AutoPlayOptions play;
     std::filesystem::path screenshot;
     Engine::RuntimeOptions runtime;
@@ -35,14 +37,15 @@ bool ParseArguments(int argc, char** argv, HostOptions& options) {
             options.play.levels = std::atoi(argv[++i]);
         } else if (argument == "--seed" && hasValue) {
             options.play.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (argument == "--scene" && hasValue) {
+            options.scene = argv[++i];
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else {
             std::cerr << "usage: game [--headless] [--levels N] [--seed S] [--frames N] [--screenshot FILE.png] "
-                         "[--assets FOLDER]"
-                         " [--data FOLDER]\n";
+                         "[--scene NAME] [--assets FOLDER] [--data FOLDER]\n";
             return false;
         }
     }
@@ -60,12 +63,25 @@ int main(int argc, char** argv) {
         Engine::Log::Error("The build list has no scenes to run.");
         return EXIT_FAILURE;
     }
-    Vantor::GameLaunch::RunBeforeFirstScene();
-    runtime.LoadScene(0);
+    if (options.scene.empty()) {
+        Vantor::GameLaunch::RunBeforeFirstScene();
+        runtime.LoadScene(0);
+    } else {
+        // A scene outside the game's build list (the voxel sandbox) is opened on its own, without the game's managers.
+        auto scenes = runtime.buildList();
+        if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) scenes.push_back(options.scene);
+        runtime.SetBuildList(scenes);
+        runtime.LoadScene(options.scene);
+    }
     if (!options.headless) {
         std::string error;
         if (Vantor::Host::RunWindowed(runtime, {options.frames, options.screenshot}, error)) return EXIT_SUCCESS;
         std::cout << "game: no window (" << error << "), running headless\n";
+    }
+    if (!options.scene.empty()) {
+        runtime.StepFrames(options.frames < 0 ? 600 : options.frames);
+        std::cout << "game: ran scene '" << runtime.GetActiveScene().name() << "' headless\n";
+        return EXIT_SUCCESS;
     }
     // Without a window the game plays itself: a scripted finger aims, drops, buys, tries again and presses Next.
     Vantor::Host::AutoPlayer player(runtime, options.play, std::cout);
