@@ -303,60 +303,35 @@ void Mesh::ApplyAndDisposeWritableMeshData(MeshDataArray& data, std::span<Mesh* 
         throw std::invalid_argument("Mesh: one mesh is needed for every entry of the writable mesh data");
     for (Mesh* mesh : meshes)
         if (!mesh) throw std::invalid_argument("Mesh: null mesh");
+    // Every entry is checked before any is taken over, so a refused batch leaves meshes and data as they were.
+    if (!HasFlag(flags, MeshUpdateFlags::DontValidateIndices))
+        for (int i = 0; i < data.Length(); ++i)
+            data[i].ValidateIndices();
     for (std::size_t i = 0; i < meshes.size(); ++i)
         meshes[i]->Apply(data[static_cast<int>(i)], flags);
     data.Dispose();
 }
 
 void Mesh::Apply(MeshData& data, MeshUpdateFlags flags) {
-    int dimension = 0;
-    auto Read3 = [&](VertexAttribute attribute) {
-        const auto values = data.ReadAttribute(attribute, dimension);
-        std::vector<Vector3> out;
-        if (dimension == 0) return out;
-        out.resize(static_cast<std::size_t>(data.vertexCount()));
-        for (std::size_t v = 0; v < out.size(); ++v)
-            out[v] = Vector3(values[v * dimension], dimension > 1 ? values[v * dimension + 1] : 0.f,
-                             dimension > 2 ? values[v * dimension + 2] : 0.f);
-        return out;
-    };
-    auto positions = Read3(VertexAttribute::Position);
-    auto normals = Read3(VertexAttribute::Normal);
-    std::vector<Color> colors;
-    if (const auto values = data.ReadAttribute(VertexAttribute::Color, dimension); dimension > 0) {
-        colors.resize(static_cast<std::size_t>(data.vertexCount()));
-        for (std::size_t v = 0; v < colors.size(); ++v) {
-            const float* c = &values[v * dimension];
-            colors[v] = Color(c[0], dimension > 1 ? c[1] : 0.f, dimension > 2 ? c[2] : 0.f, dimension > 3 ? c[3] : 1.f);
-        }
-    }
-    std::vector<Vector2> uvs;
-    if (const auto values = data.ReadAttribute(VertexAttribute::TexCoord0, dimension); dimension > 0) {
-        uvs.resize(static_cast<std::size_t>(data.vertexCount()));
-        for (std::size_t v = 0; v < uvs.size(); ++v)
-            uvs[v] = Vector2(values[v * dimension], dimension > 1 ? values[v * dimension + 1] : 0.f);
-    }
-    std::vector<std::uint32_t> indices(static_cast<std::size_t>(data.indexCount()));
-    for (int i = 0; i < data.indexCount(); ++i)
-        indices[static_cast<std::size_t>(i)] = data.IndexAt(i);
-    if (!HasFlag(flags, MeshUpdateFlags::DontValidateIndices))
-        for (int s = 0; s < data.subMeshCount(); ++s) {
-            const auto& d = data.GetSubMesh(s);
-            for (int i = d.indexStart; i < d.indexStart + d.indexCount; ++i)
-                if (static_cast<long long>(indices[static_cast<std::size_t>(i)]) + d.baseVertex >= data.vertexCount())
-                    throw std::out_of_range("Mesh: an index of the mesh data is outside its vertices");
-        }
+    auto positions = data.Take(VertexAttribute::Position, Vector3::zero);
+    auto normals = data.Take(VertexAttribute::Normal, Vector3::zero);
+    auto colors = data.Take(VertexAttribute::Color, Color(0.f, 0.f, 0.f, 1.f));
+    auto uvs = data.Take(VertexAttribute::TexCoord0, Vector2::zero);
+    auto indices = std::make_shared<const std::vector<std::uint32_t>>(data.TakeIndices());
+    auto vertices = std::make_shared<const std::vector<Vector3>>(std::move(positions));
     std::vector<SubMeshDescriptor> subMeshes;
+    subMeshes.reserve(static_cast<std::size_t>(data.subMeshCount()));
     for (int s = 0; s < data.subMeshCount(); ++s)
         subMeshes.push_back(data.GetSubMesh(s));
 
+    // The old buffers may be the last references; they are freed after the lock is let go.
     std::lock_guard lock(_mutex);
-    _vertices = std::make_shared<const std::vector<Vector3>>(std::move(positions));
-    _indices = std::make_shared<const std::vector<std::uint32_t>>(std::move(indices));
-    _normals = std::move(normals);
-    _colors = std::move(colors);
-    _uv = std::move(uvs);
-    _subMeshes = std::move(subMeshes);
+    _vertices.swap(vertices);
+    _indices.swap(indices);
+    _normals.swap(normals);
+    _colors.swap(colors);
+    _uv.swap(uvs);
+    _subMeshes.swap(subMeshes);
     _indexFormat = data.indexFormat();
     ChangedGeometry();
     if (!HasFlag(flags, MeshUpdateFlags::DontRecalculateBounds)) _bounds = ComputeBounds();
