@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.hpp"
 
+#include "engine/render/MeshBufferPool.hpp"
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -31,6 +33,16 @@ const std::shared_ptr<const std::vector<std::uint32_t>>& NoIndices() {
     return none;
 }
 
+// Snapshots may outlive the mesh on any thread; whoever lets go last gives the memory back for the next build.
+template <class T>
+std::shared_ptr<const std::vector<T>> Shared(std::vector<T>&& values) {
+    return std::shared_ptr<const std::vector<T>>(new std::vector<T>(std::move(values)), [](const std::vector<T>* p) {
+        auto* owned = const_cast<std::vector<T>*>(p);
+        MeshBufferPool::Release(std::move(*owned));
+        delete owned;
+    });
+}
+
 } // namespace
 
 Mesh::Mesh() : _vertices(NoVertices()), _indices(NoIndices()) {
@@ -46,6 +58,9 @@ Mesh::Mesh(std::string name) : Mesh() {
 
 Mesh::~Mesh() {
     Release();
+    MeshBufferPool::Release(std::move(_normals));
+    MeshBufferPool::Release(std::move(_colors));
+    MeshBufferPool::Release(std::move(_uv));
 }
 
 void Mesh::OnDestroyRequested() {
@@ -101,7 +116,7 @@ void Mesh::vertices(std::vector<Vector3> values) {
     std::lock_guard lock(_mutex);
     if (_indexFormat == IndexFormat::UInt16 && values.size() > 65536)
         throw std::invalid_argument("Mesh: more than 65536 vertices need 32-bit indices");
-    _vertices = std::make_shared<const std::vector<Vector3>>(std::move(values));
+    _vertices = Shared(std::move(values));
     ChangedGeometry();
 }
 
@@ -179,7 +194,7 @@ void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int s
         }
         target.bounds = sub;
     }
-    _indices = std::make_shared<const std::vector<std::uint32_t>>(std::move(merged));
+    _indices = Shared(std::move(merged));
     ChangedGeometry();
     if (calculateBounds) _bounds = ComputeBounds();
 }
@@ -216,7 +231,7 @@ void Mesh::subMeshCount(int count) {
         const auto& kept = count == 0 ? SubMeshDescriptor{} : _subMeshes[static_cast<std::size_t>(count - 1)];
         auto trimmed = std::vector<std::uint32_t>(*_indices);
         trimmed.resize(static_cast<std::size_t>(kept.indexStart + kept.indexCount));
-        _indices = std::make_shared<const std::vector<std::uint32_t>>(std::move(trimmed));
+        _indices = Shared(std::move(trimmed));
         ChangedGeometry();
     }
     SubMeshDescriptor empty;
@@ -317,24 +332,29 @@ void Mesh::Apply(MeshData& data, MeshUpdateFlags flags) {
     auto normals = data.Take(VertexAttribute::Normal, Vector3::zero);
     auto colors = data.Take(VertexAttribute::Color, Color(0.f, 0.f, 0.f, 1.f));
     auto uvs = data.Take(VertexAttribute::TexCoord0, Vector2::zero);
-    auto indices = std::make_shared<const std::vector<std::uint32_t>>(data.TakeIndices());
-    auto vertices = std::make_shared<const std::vector<Vector3>>(std::move(positions));
+    auto indices = Shared(data.TakeIndices());
+    auto vertices = Shared(std::move(positions));
     std::vector<SubMeshDescriptor> subMeshes;
     subMeshes.reserve(static_cast<std::size_t>(data.subMeshCount()));
     for (int s = 0; s < data.subMeshCount(); ++s)
         subMeshes.push_back(data.GetSubMesh(s));
 
-    // The old buffers may be the last references; they are freed after the lock is let go.
-    std::lock_guard lock(_mutex);
-    _vertices.swap(vertices);
-    _indices.swap(indices);
-    _normals.swap(normals);
-    _colors.swap(colors);
-    _uv.swap(uvs);
-    _subMeshes.swap(subMeshes);
-    _indexFormat = data.indexFormat();
-    ChangedGeometry();
-    if (!HasFlag(flags, MeshUpdateFlags::DontRecalculateBounds)) _bounds = ComputeBounds();
+    {
+        std::lock_guard lock(_mutex);
+        _vertices.swap(vertices);
+        _indices.swap(indices);
+        _normals.swap(normals);
+        _colors.swap(colors);
+        _uv.swap(uvs);
+        _subMeshes.swap(subMeshes);
+        _indexFormat = data.indexFormat();
+        ChangedGeometry();
+        if (!HasFlag(flags, MeshUpdateFlags::DontRecalculateBounds)) _bounds = ComputeBounds();
+    }
+    // The old buffers are recycled outside the lock; the old snapshot goes back once its last reader lets go.
+    MeshBufferPool::Release(std::move(normals));
+    MeshBufferPool::Release(std::move(colors));
+    MeshBufferPool::Release(std::move(uvs));
 }
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/render/MeshData.hpp"
 
+#include "engine/render/MeshBufferPool.hpp"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -16,11 +18,16 @@ constexpr int Components() noexcept {
     return static_cast<int>(sizeof(T) / sizeof(float));
 }
 
-// Streams are zeroed on every layout; reassigning the vector the stream already holds keeps its capacity.
+// Streams are zeroed on every layout, in memory the stream already has or a recycled buffer.
 template <class T, class Stream>
 void Zeroed(Stream& stream, std::size_t count) {
-    if (!std::holds_alternative<std::vector<T>>(stream)) stream = std::vector<T>();
-    std::get<std::vector<T>>(stream).assign(count, T{});
+    auto* held = std::get_if<std::vector<T>>(&stream);
+    if (!held || held->capacity() < count) {
+        auto fresh = MeshBufferPool::Acquire<T>(count);
+        std::visit([](auto& old) { MeshBufferPool::Release(std::move(old)); }, stream);
+        held = &stream.template emplace<std::vector<T>>(std::move(fresh));
+    }
+    held->assign(count, T{});
 }
 
 template <int Copied>
@@ -126,7 +133,8 @@ std::vector<T> MeshData::Take(VertexAttribute attribute, const T& fill) {
         if (_attributes[a].attribute == attribute && typed && _attributes[a].format == VertexAttributeFormat::Float32)
             return std::move(*typed);
     }
-    std::vector<T> values(static_cast<std::size_t>(_vertexCount));
+    auto values = MeshBufferPool::Acquire<T>(static_cast<std::size_t>(_vertexCount));
+    values.resize(static_cast<std::size_t>(_vertexCount));
     Gather(view, _vertexCount, reinterpret_cast<float*>(values.data()), Components<T>(),
            reinterpret_cast<const float*>(&fill));
     return values;
@@ -139,7 +147,9 @@ template std::vector<Color> MeshData::Take(VertexAttribute, const Color&);
 std::vector<std::uint32_t> MeshData::TakeIndices() {
     if (_indexFormat == IndexFormat::UInt32) return std::move(_indices);
     const auto* narrow = reinterpret_cast<const std::uint16_t*>(_indices.data());
-    return std::vector<std::uint32_t>(narrow, narrow + _indexCount);
+    auto wide = MeshBufferPool::Acquire<std::uint32_t>(static_cast<std::size_t>(_indexCount));
+    wide.assign(narrow, narrow + _indexCount);
+    return wide;
 }
 
 void MeshData::ValidateIndices() const {
@@ -170,7 +180,13 @@ void MeshData::SetIndexBufferParams(int indexCount, IndexFormat format) {
     _indexFormat = format;
     _indexCount = indexCount;
     const std::size_t count = static_cast<std::size_t>(indexCount);
-    _indices.assign(format == IndexFormat::UInt32 ? count : (count + 1) / 2, 0u);
+    const std::size_t elements = format == IndexFormat::UInt32 ? count : (count + 1) / 2;
+    if (_indices.capacity() < elements) {
+        auto fresh = MeshBufferPool::Acquire<std::uint32_t>(elements);
+        MeshBufferPool::Release(std::move(_indices));
+        _indices = std::move(fresh);
+    }
+    _indices.assign(elements, 0u);
 }
 
 std::uint32_t MeshData::IndexAt(int i) const {
