@@ -83,7 +83,6 @@ void MeshBufferPool::Release(std::vector<T>&& buffer) noexcept {
     std::vector<T> taken = std::move(buffer);
     const std::size_t size = Bytes(taken);
     if (size < retainMinimumBytes || size > retainLimitBytes) return;
-    taken.clear();
     Pool& pool = Instance();
     const void* data = taken.data();
     std::lock_guard lock(pool.mutex);

@@ -19,7 +19,8 @@ public:
     // Smaller buffers are cheap to allocate and are not kept.
     static constexpr std::size_t retainMinimumBytes = std::size_t{16} << 10;
 
-    // An empty vector with room for count elements, recycled when a spare one is large enough.
+    // A vector with room for count elements, recycled when a spare one is large enough; the elements it already
+    // holds are left from its last use.
     template <class T>
     static std::vector<T> Acquire(std::size_t count);
     // Keeps the buffer's memory for a later Acquire, or frees it.

@@ -21,13 +21,17 @@ constexpr int Components() noexcept {
 // Streams are zeroed on every layout, in memory the stream already has or a recycled buffer.
 template <class T, class Stream>
 void Zeroed(Stream& stream, std::size_t count) {
+    static_assert(std::is_trivially_copyable_v<T>);
     auto* held = std::get_if<std::vector<T>>(&stream);
     if (!held || held->capacity() < count) {
         auto fresh = MeshBufferPool::Acquire<T>(count);
         std::visit([](auto& old) { MeshBufferPool::Release(std::move(old)); }, stream);
         held = &stream.template emplace<std::vector<T>>(std::move(fresh));
     }
-    held->assign(count, T{});
+    // Elements already there are cleared in one fill; only a new tail is constructed (as zeroes).
+    const std::size_t kept = std::min(held->size(), count);
+    held->resize(count);
+    if (kept > 0) std::memset(static_cast<void*>(held->data()), 0, kept * sizeof(T));
 }
 
 template <int Copied>
@@ -49,6 +53,12 @@ std::uint32_t MaxIndex(const Index* indices, int start, int count) noexcept {
 }
 
 } // namespace
+
+MeshData::~MeshData() {
+    for (Stream& stream : _streams)
+        std::visit([](auto& values) { MeshBufferPool::Release(std::move(values)); }, stream);
+    MeshBufferPool::Release(std::move(_indices));
+}
 
 void MeshData::SetVertexBufferParams(int vertexCount, std::span<const VertexAttributeDescriptor> attributes) {
     if (vertexCount < 0) throw std::invalid_argument("MeshData: negative vertex count");
@@ -186,7 +196,9 @@ void MeshData::SetIndexBufferParams(int indexCount, IndexFormat format) {
         MeshBufferPool::Release(std::move(_indices));
         _indices = std::move(fresh);
     }
-    _indices.assign(elements, 0u);
+    const std::size_t kept = std::min(_indices.size(), elements);
+    _indices.resize(elements);
+    if (kept > 0) std::memset(_indices.data(), 0, kept * sizeof(std::uint32_t));
 }
 
 std::uint32_t MeshData::IndexAt(int i) const {

@@ -21,6 +21,14 @@ class MeshData {
 public:
     static constexpr int maxStreams = 4;
 
+    MeshData() = default;
+    MeshData(const MeshData&) = default;
+    MeshData(MeshData&&) noexcept = default;
+    MeshData& operator=(const MeshData&) = default;
+    MeshData& operator=(MeshData&&) noexcept = default;
+    // Buffers not taken by a mesh are kept for the next build.
+    ~MeshData();
+
     // Lays out vertexCount vertices: attributes of one stream are interleaved in the order given; streams are
     // separate buffers. Zeroes the vertex memory.
     void SetVertexBufferParams(int vertexCount, std::span<const VertexAttributeDescriptor> attributes);

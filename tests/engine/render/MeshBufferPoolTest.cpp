@@ -19,14 +19,13 @@ protected:
     void TearDown() override { MeshBufferPool::Clear(); }
 };
 
-TEST_F(MeshBufferPoolTest, HandsBackTheSmallestSpareThatFitsEmpty) {
+TEST_F(MeshBufferPoolTest, HandsBackTheSmallestSpareThatFits) {
     auto small = Buffer(10'000), large = Buffer(40'000);
     const Vector3* smallData = small.data();
     MeshBufferPool::Release(std::move(large));
     MeshBufferPool::Release(std::move(small));
     const auto acquired = MeshBufferPool::Acquire<Vector3>(8'000);
     EXPECT_EQ(acquired.data(), smallData);
-    EXPECT_TRUE(acquired.empty());
     EXPECT_GE(acquired.capacity(), 8'000u);
     // A spare of another element type is never handed out.
     EXPECT_EQ(MeshBufferPool::Acquire<Color>(1'000).capacity(), 1'000u);
