@@ -3,6 +3,7 @@
 #include "engine/render/MeshBufferPool.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -32,6 +33,17 @@ void Zeroed(Stream& stream, std::size_t count) {
     const std::size_t kept = std::min(held->size(), count);
     held->resize(count);
     if (kept > 0) std::memset(static_cast<void*>(held->data()), 0, kept * sizeof(T));
+}
+
+// Every byte's value over 255, exactly as dividing gives it, without a division per component.
+const std::array<float, 256>& UNorm8Values() noexcept {
+    static const std::array<float, 256> values = [] {
+        std::array<float, 256> table{};
+        for (std::size_t b = 0; b < table.size(); ++b)
+            table[b] = static_cast<float>(b) / 255.f;
+        return table;
+    }();
+    return values;
 }
 
 template <int Copied>
@@ -125,10 +137,11 @@ void MeshData::Gather(const AttributeView& view, int vertexCount, float* out, in
             return GatherFloats<4>(view.base, view.stride, vertexCount, out, outDimension, fill);
         }
     }
+    const std::array<float, 256>& unorm = UNorm8Values();
     const std::byte* at = view.base;
     for (int v = 0; v < vertexCount; ++v, at += view.stride, out += outDimension) {
         for (int c = 0; c < copied; ++c)
-            out[c] = static_cast<float>(std::to_integer<unsigned>(at[c])) / 255.f;
+            out[c] = unorm[std::to_integer<std::size_t>(at[c])];
         for (int c = copied; c < outDimension; ++c)
             out[c] = fill[c];
     }
