@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.hpp"
 
+#include "engine/render/MeshBufferPool.hpp"
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -31,6 +33,16 @@ const std::shared_ptr<const std::vector<std::uint32_t>>& NoIndices() {
     return none;
 }
 
+// Snapshots may outlive the mesh on any thread; whoever lets go last gives the memory back for the next build.
+template <class T>
+std::shared_ptr<const std::vector<T>> Shared(std::vector<T>&& values) {
+    return std::shared_ptr<const std::vector<T>>(new std::vector<T>(std::move(values)), [](const std::vector<T>* p) {
+        auto* owned = const_cast<std::vector<T>*>(p);
+        MeshBufferPool::Release(std::move(*owned));
+        delete owned;
+    });
+}
+
 } // namespace
 
 Mesh::Mesh() : _vertices(NoVertices()), _indices(NoIndices()) {
@@ -46,6 +58,9 @@ Mesh::Mesh(std::string name) : Mesh() {
 
 Mesh::~Mesh() {
     Release();
+    MeshBufferPool::Release(std::move(_normals));
+    MeshBufferPool::Release(std::move(_colors));
+    MeshBufferPool::Release(std::move(_uv));
 }
 
 void Mesh::OnDestroyRequested() {
@@ -101,7 +116,7 @@ void Mesh::vertices(std::vector<Vector3> values) {
     std::lock_guard lock(_mutex);
     if (_indexFormat == IndexFormat::UInt16 && values.size() > 65536)
         throw std::invalid_argument("Mesh: more than 65536 vertices need 32-bit indices");
-    _vertices = std::make_shared<const std::vector<Vector3>>(std::move(values));
+    _vertices = Shared(std::move(values));
     ChangedGeometry();
 }
 
@@ -179,7 +194,7 @@ void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int s
         }
         target.bounds = sub;
     }
-    _indices = std::make_shared<const std::vector<std::uint32_t>>(std::move(merged));
+    _indices = Shared(std::move(merged));
     ChangedGeometry();
     if (calculateBounds) _bounds = ComputeBounds();
 }
@@ -216,7 +231,7 @@ void Mesh::subMeshCount(int count) {
         const auto& kept = count == 0 ? SubMeshDescriptor{} : _subMeshes[static_cast<std::size_t>(count - 1)];
         auto trimmed = std::vector<std::uint32_t>(*_indices);
         trimmed.resize(static_cast<std::size_t>(kept.indexStart + kept.indexCount));
-        _indices = std::make_shared<const std::vector<std::uint32_t>>(std::move(trimmed));
+        _indices = Shared(std::move(trimmed));
         ChangedGeometry();
     }
     SubMeshDescriptor empty;
@@ -303,63 +318,43 @@ void Mesh::ApplyAndDisposeWritableMeshData(MeshDataArray& data, std::span<Mesh* 
         throw std::invalid_argument("Mesh: one mesh is needed for every entry of the writable mesh data");
     for (Mesh* mesh : meshes)
         if (!mesh) throw std::invalid_argument("Mesh: null mesh");
+    // Every entry is checked before any is taken over, so a refused batch leaves meshes and data as they were.
+    if (!HasFlag(flags, MeshUpdateFlags::DontValidateIndices))
+        for (int i = 0; i < data.Length(); ++i)
+            data[i].ValidateIndices();
     for (std::size_t i = 0; i < meshes.size(); ++i)
         meshes[i]->Apply(data[static_cast<int>(i)], flags);
     data.Dispose();
 }
 
 void Mesh::Apply(MeshData& data, MeshUpdateFlags flags) {
-    int dimension = 0;
-    auto Read3 = [&](VertexAttribute attribute) {
-        const auto values = data.ReadAttribute(attribute, dimension);
-        std::vector<Vector3> out;
-        if (dimension == 0) return out;
-        out.resize(static_cast<std::size_t>(data.vertexCount()));
-        for (std::size_t v = 0; v < out.size(); ++v)
-            out[v] = Vector3(values[v * dimension], dimension > 1 ? values[v * dimension + 1] : 0.f,
-                             dimension > 2 ? values[v * dimension + 2] : 0.f);
-        return out;
-    };
-    auto positions = Read3(VertexAttribute::Position);
-    auto normals = Read3(VertexAttribute::Normal);
-    std::vector<Color> colors;
-    if (const auto values = data.ReadAttribute(VertexAttribute::Color, dimension); dimension > 0) {
-        colors.resize(static_cast<std::size_t>(data.vertexCount()));
-        for (std::size_t v = 0; v < colors.size(); ++v) {
-            const float* c = &values[v * dimension];
-            colors[v] = Color(c[0], dimension > 1 ? c[1] : 0.f, dimension > 2 ? c[2] : 0.f, dimension > 3 ? c[3] : 1.f);
-        }
-    }
-    std::vector<Vector2> uvs;
-    if (const auto values = data.ReadAttribute(VertexAttribute::TexCoord0, dimension); dimension > 0) {
-        uvs.resize(static_cast<std::size_t>(data.vertexCount()));
-        for (std::size_t v = 0; v < uvs.size(); ++v)
-            uvs[v] = Vector2(values[v * dimension], dimension > 1 ? values[v * dimension + 1] : 0.f);
-    }
-    std::vector<std::uint32_t> indices(static_cast<std::size_t>(data.indexCount()));
-    for (int i = 0; i < data.indexCount(); ++i)
-        indices[static_cast<std::size_t>(i)] = data.IndexAt(i);
-    if (!HasFlag(flags, MeshUpdateFlags::DontValidateIndices))
-        for (int s = 0; s < data.subMeshCount(); ++s) {
-            const auto& d = data.GetSubMesh(s);
-            for (int i = d.indexStart; i < d.indexStart + d.indexCount; ++i)
-                if (static_cast<long long>(indices[static_cast<std::size_t>(i)]) + d.baseVertex >= data.vertexCount())
-                    throw std::out_of_range("Mesh: an index of the mesh data is outside its vertices");
-        }
+    auto positions = data.Take(VertexAttribute::Position, Vector3::zero);
+    auto normals = data.Take(VertexAttribute::Normal, Vector3::zero);
+    auto colors = data.Take(VertexAttribute::Color, Color(0.f, 0.f, 0.f, 1.f));
+    auto uvs = data.Take(VertexAttribute::TexCoord0, Vector2::zero);
+    auto indices = Shared(data.TakeIndices());
+    auto vertices = Shared(std::move(positions));
     std::vector<SubMeshDescriptor> subMeshes;
+    subMeshes.reserve(static_cast<std::size_t>(data.subMeshCount()));
     for (int s = 0; s < data.subMeshCount(); ++s)
         subMeshes.push_back(data.GetSubMesh(s));
 
-    std::lock_guard lock(_mutex);
-    _vertices = std::make_shared<const std::vector<Vector3>>(std::move(positions));
-    _indices = std::make_shared<const std::vector<std::uint32_t>>(std::move(indices));
-    _normals = std::move(normals);
-    _colors = std::move(colors);
-    _uv = std::move(uvs);
-    _subMeshes = std::move(subMeshes);
-    _indexFormat = data.indexFormat();
-    ChangedGeometry();
-    if (!HasFlag(flags, MeshUpdateFlags::DontRecalculateBounds)) _bounds = ComputeBounds();
+    {
+        std::lock_guard lock(_mutex);
+        _vertices.swap(vertices);
+        _indices.swap(indices);
+        _normals.swap(normals);
+        _colors.swap(colors);
+        _uv.swap(uvs);
+        _subMeshes.swap(subMeshes);
+        _indexFormat = data.indexFormat();
+        ChangedGeometry();
+        if (!HasFlag(flags, MeshUpdateFlags::DontRecalculateBounds)) _bounds = ComputeBounds();
+    }
+    // The old buffers are recycled outside the lock; the old snapshot goes back once its last reader lets go.
+    MeshBufferPool::Release(std::move(normals));
+    MeshBufferPool::Release(std::move(colors));
+    MeshBufferPool::Release(std::move(uvs));
 }
 
 } // namespace Engine

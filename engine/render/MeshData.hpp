@@ -2,12 +2,17 @@
 // MeshData: the writable buffers of one mesh (vertex streams, index buffer, sub-meshes) in plain memory, so that a
 // worker job can fill them; Mesh::ApplyAndDisposeWritableMeshData moves them into a mesh on the main thread.
 
+#include "engine/core/Color.hpp"
+#include "engine/core/Vector2.hpp"
+#include "engine/core/Vector3.hpp"
 #include "engine/render/MeshTypes.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace Engine {
@@ -15,6 +20,14 @@ namespace Engine {
 class MeshData {
 public:
     static constexpr int maxStreams = 4;
+
+    MeshData() = default;
+    MeshData(const MeshData&) = default;
+    MeshData(MeshData&&) noexcept = default;
+    MeshData& operator=(const MeshData&) = default;
+    MeshData& operator=(MeshData&&) noexcept = default;
+    // Buffers not taken by a mesh are kept for the next build.
+    ~MeshData();
 
     // Lays out vertexCount vertices: attributes of one stream are interleaved in the order given; streams are
     // separate buffers. Zeroes the vertex memory.
@@ -28,7 +41,7 @@ public:
     // A typed view of a whole stream; T must tile the stream's stride exactly.
     template <class T>
     std::span<T> GetVertexData(int stream = 0) {
-        auto& bytes = _streams[CheckedStream(stream)];
+        const std::span<std::byte> bytes = StreamBytes(CheckedStream(stream));
         if (sizeof(T) == 0 || bytes.size() % sizeof(T) != 0)
             throw std::invalid_argument("MeshData: the element type does not tile the vertex stream");
         return {reinterpret_cast<T*>(bytes.data()), bytes.size() / sizeof(T)};
@@ -62,21 +75,47 @@ public:
     std::vector<float> ReadAttribute(VertexAttribute attribute, int& dimension) const;
 
 private:
-    int CheckedStream(int stream) const;
-    int CheckedSubMesh(int index) const;
+    friend class Mesh;
+
+    // A stream holding one float attribute of 2, 3 or 4 components is kept in the vector type a mesh stores, so a
+    // mesh takes it over instead of converting it; any other stream is plain bytes.
+    using Stream = std::variant<std::vector<std::byte>, std::vector<Vector2>, std::vector<Vector3>, std::vector<Color>>;
     struct Placement {
         int stream = 0;
         int offset = 0;
     };
+    struct AttributeView {
+        const std::byte* base = nullptr;
+        int stride = 0;
+        int dimension = 0;
+        VertexAttributeFormat format = VertexAttributeFormat::Float32;
+    };
+
+    int CheckedStream(int stream) const;
+    int CheckedSubMesh(int index) const;
+    std::span<std::byte> StreamBytes(int stream) noexcept;
+    // base is null when the layout has no such attribute.
+    AttributeView View(VertexAttribute attribute) const noexcept;
+    // Writes outDimension floats per vertex: the attribute's first components, then fill for those it lacks.
+    static void Gather(const AttributeView& view, int vertexCount, float* out, int outDimension,
+                       const float* fill) noexcept;
+    // Throws unless every sub-mesh lies in the index buffer and addresses only existing vertices.
+    void ValidateIndices() const;
+    // The attribute as the mesh stores it (empty if absent), moved out when its stream already has that form: the
+    // data is left to be disposed.
+    template <class T>
+    std::vector<T> Take(VertexAttribute attribute, const T& fill);
+    std::vector<std::uint32_t> TakeIndices();
 
     int _vertexCount = 0;
     std::vector<VertexAttributeDescriptor> _attributes;
     std::vector<Placement> _placements;
     int _strides[maxStreams] = {};
-    std::vector<std::byte> _streams[maxStreams];
+    Stream _streams[maxStreams];
     IndexFormat _indexFormat = IndexFormat::UInt16;
     int _indexCount = 0;
-    std::vector<std::byte> _indices;
+    // 16-bit indices are packed two to an element, so that 32-bit ones can be handed to a mesh as they are.
+    std::vector<std::uint32_t> _indices;
     std::vector<SubMeshDescriptor> _subMeshes;
 };
 

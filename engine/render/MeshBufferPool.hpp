@@ -1,0 +1,33 @@
+#pragma once
+// MeshBufferPool: spare vertex and index buffers of replaced or destroyed meshes, handed to the next writable mesh
+// data so that a rebuild writes to memory that is already mapped instead of faulting in fresh pages; thread-safe.
+
+#include "engine/core/Color.hpp"
+#include "engine/core/Vector2.hpp"
+#include "engine/core/Vector3.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class MeshBufferPool {
+public:
+    // Spare memory kept at most; the oldest buffers go first.
+    static constexpr std::size_t retainLimitBytes = std::size_t{32} << 20;
+    // Smaller buffers are cheap to allocate and are not kept.
+    static constexpr std::size_t retainMinimumBytes = std::size_t{16} << 10;
+
+    // A vector with room for count elements, recycled when a spare one is large enough; the elements it already
+    // holds are left from its last use.
+    template <class T>
+    static std::vector<T> Acquire(std::size_t count);
+    // Keeps the buffer's memory for a later Acquire, or frees it.
+    template <class T>
+    static void Release(std::vector<T>&& buffer) noexcept;
+    static void Clear() noexcept;
+    static std::size_t retainedBytes() noexcept;
+};
+
+} // namespace Engine

@@ -1,0 +1,57 @@
+#include "engine/render/MeshBufferPool.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+std::vector<Vector3> Buffer(std::size_t count) {
+    std::vector<Vector3> buffer(count, Vector3::one);
+    return buffer;
+}
+
+class MeshBufferPoolTest : public ::testing::Test {
+protected:
+    void SetUp() override { MeshBufferPool::Clear(); }
+    void TearDown() override { MeshBufferPool::Clear(); }
+};
+
+TEST_F(MeshBufferPoolTest, HandsBackTheSmallestSpareThatFits) {
+    auto small = Buffer(10'000), large = Buffer(40'000);
+    const Vector3* smallData = small.data();
+    MeshBufferPool::Release(std::move(large));
+    MeshBufferPool::Release(std::move(small));
+    const auto acquired = MeshBufferPool::Acquire<Vector3>(8'000);
+    EXPECT_EQ(acquired.data(), smallData);
+    EXPECT_GE(acquired.capacity(), 8'000u);
+    // A spare of another element type is never handed out.
+    EXPECT_EQ(MeshBufferPool::Acquire<Color>(1'000).capacity(), 1'000u);
+    EXPECT_GE(MeshBufferPool::Acquire<Vector3>(50'000).capacity(), 50'000u);
+    EXPECT_EQ(MeshBufferPool::retainedBytes(), 40'000 * sizeof(Vector3));
+}
+
+TEST_F(MeshBufferPoolTest, KeepsNeitherTinyNorOversizedBuffers) {
+    MeshBufferPool::Release(Buffer(MeshBufferPool::retainMinimumBytes / sizeof(Vector3) - 1));
+    MeshBufferPool::Release(Buffer(MeshBufferPool::retainLimitBytes / sizeof(Vector3) + 1));
+    EXPECT_EQ(MeshBufferPool::retainedBytes(), 0u);
+}
+
+TEST_F(MeshBufferPoolTest, DropsTheOldestSparesOverTheBudget) {
+    const std::size_t quarter = MeshBufferPool::retainLimitBytes / 4 / sizeof(std::uint32_t);
+    std::vector<std::uint32_t> oldest(quarter);
+    const std::uint32_t* oldestData = oldest.data();
+    MeshBufferPool::Release(std::move(oldest));
+    for (int i = 0; i < 4; ++i)
+        MeshBufferPool::Release(std::vector<std::uint32_t>(quarter));
+    EXPECT_LE(MeshBufferPool::retainedBytes(), MeshBufferPool::retainLimitBytes);
+    EXPECT_EQ(MeshBufferPool::retainedBytes(), 4 * quarter * sizeof(std::uint32_t));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(MeshBufferPool::Acquire<std::uint32_t>(quarter).data(), oldestData);
+    EXPECT_EQ(MeshBufferPool::retainedBytes(), 0u);
+}
+
+} // namespace
+} // namespace Engine
