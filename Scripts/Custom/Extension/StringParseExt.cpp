@@ -320,20 +320,7 @@ std::optional<T> OrNull(std::u16string_view s) noexcept {
         return OrNull<Type>(s).has_value();                                                                            \
     }
 
-VANTOR_PARSE_FORMS(SByte, std::int8_t)
-VANTOR_PARSE_FORMS(Byte, std::uint8_t)
-VANTOR_PARSE_FORMS(Short, std::int16_t)
-VANTOR_PARSE_FORMS(UShort, std::uint16_t)
-VANTOR_PARSE_FORMS(Int, std::int32_t)
-VANTOR_PARSE_FORMS(UInt, std::uint32_t)
-VANTOR_PARSE_FORMS(Long, std::int64_t)
-VANTOR_PARSE_FORMS(ULong, std::uint64_t)
-VANTOR_PARSE_FORMS(Float, float)
-VANTOR_PARSE_FORMS(Double, double)
-VANTOR_PARSE_FORMS(Decimal, Decimal)
-VANTOR_PARSE_FORMS(DateTime, DateTime)
-VANTOR_PARSE_FORMS(Boolean, bool)
-VANTOR_PARSE_FORMS(Char, char16_t)
+VANTOR_PARSE_TYPES(VANTOR_PARSE_FORMS)
 
 #undef VANTOR_PARSE_FORMS
 

@@ -15,31 +15,24 @@
 
 namespace Vantor::StringParseExt {
 
+// Every parsed type with the name its four forms carry; the declarations here and the definitions share it.
+#define VANTOR_PARSE_TYPES(X)                                                                                          \
+    X(SByte, std::int8_t)                                                                                              \
+    X(Byte, std::uint8_t) X(Short, std::int16_t) X(UShort, std::uint16_t) X(Int, std::int32_t) X(UInt, std::uint32_t)  \
+        X(Long, std::int64_t) X(ULong, std::uint64_t) X(Float, float) X(Double, double) X(Decimal, Decimal)            \
+            X(DateTime, DateTime) X(Boolean, bool) X(Char, char16_t)
+
 #define VANTOR_PARSE_FORMS(Name, Type)                                                                                 \
     Type To##Name(std::u16string_view s);                                                                              \
     std::optional<Type> To##Name##OrNull(std::u16string_view s) noexcept;                                              \
     Type To##Name##OrDefault(std::u16string_view s, Type defaultValue = Type{}) noexcept;                              \
     bool Is##Name(std::u16string_view s) noexcept;
 
-VANTOR_PARSE_FORMS(SByte, std::int8_t)
-VANTOR_PARSE_FORMS(Byte, std::uint8_t)
-VANTOR_PARSE_FORMS(Short, std::int16_t)
-VANTOR_PARSE_FORMS(UShort, std::uint16_t)
-VANTOR_PARSE_FORMS(Int, std::int32_t)
-VANTOR_PARSE_FORMS(UInt, std::uint32_t)
-VANTOR_PARSE_FORMS(Long, std::int64_t)
-VANTOR_PARSE_FORMS(ULong, std::uint64_t)
-VANTOR_PARSE_FORMS(Float, float)
-VANTOR_PARSE_FORMS(Double, double)
 // Decimal takes digits with the culture's decimal point and group separators, no exponent and no special symbols;
 // fraction digits past 28 places are rounded half away from zero.
-VANTOR_PARSE_FORMS(Decimal, Decimal)
 // DateTime takes a date in the culture's short order (or year first with four digits), its parts split by the
 // culture's date separator, "/", "-" or "."; then optionally, after white space or "T", H:mm or H:mm:ss.
-VANTOR_PARSE_FORMS(DateTime, DateTime)
-VANTOR_PARSE_FORMS(Boolean, bool)
-VANTOR_PARSE_FORMS(Char, char16_t)
-
+VANTOR_PARSE_TYPES(VANTOR_PARSE_FORMS)
 #undef VANTOR_PARSE_FORMS
 
 // Keeps only the ASCII digits and parses them: signs, points and separators go with the rest.
