@@ -58,10 +58,10 @@ bool IsShown(const Engine::Component* widget) {
 } // namespace
 
 AutoPlayer::AutoPlayer(Engine::Runtime& runtime, AutoPlayOptions options, std::ostream& out)
-    : _runtime(runtime), _options(options), _out(out), _finger(runtime), _random(options.seed) {}
+    : _runtime(runtime), _options(options), _out(out), _finger(runtime, 0, &_frameTimes), _random(options.seed) {}
 
 void AutoPlayer::Step(int frames) {
-    _runtime.StepFrames(frames);
+    _frameTimes.Step(_runtime, frames);
     _frames += frames;
 }
 

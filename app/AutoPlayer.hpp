@@ -3,6 +3,7 @@
 // ability when the panel offers one, try again, press Next. It reads the screen (and the game's state, to know
 // when to act) and prints one line per try and a summary.
 
+#include "app/FrameTimeReport.hpp"
 #include "app/ScriptedFinger.hpp"
 
 #include "engine/core/Runtime.hpp"
@@ -42,6 +43,8 @@ public:
     bool Run();
     const std::vector<TryReport>& tries() const noexcept { return _tries; }
     int framesPlayed() const noexcept;
+    // The wall-clock time of every frame played, the finger's included.
+    const FrameTimeReport& frameTimes() const noexcept { return _frameTimes; }
 
 private:
     bool WaitForLevel();
@@ -55,6 +58,7 @@ private:
     Engine::Runtime& _runtime;
     AutoPlayOptions _options;
     std::ostream& _out;
+    FrameTimeReport _frameTimes;
     ScriptedFinger _finger;
     std::mt19937 _random;
     std::vector<TryReport> _tries;

@@ -49,7 +49,10 @@ void ScriptedFinger::Drag(const Engine::Vector2& from, const Engine::Vector2& to
 }
 
 void ScriptedFinger::Step(int frames) {
-    _runtime.StepFrames(frames);
+    if (_frameTimes)
+        _frameTimes->Step(_runtime, frames);
+    else
+        _runtime.StepFrames(frames);
     _framesStepped += frames;
 }
 

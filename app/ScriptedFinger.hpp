@@ -2,6 +2,8 @@
 // ScriptedFinger: one finger on the screen driven by code, frame by frame, through the same input feed the window
 // uses: taps on widgets and horizontal drags, each stepping the runtime as long as a person's touch would last.
 
+#include "app/FrameTimeReport.hpp"
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Vector2.hpp"
@@ -10,8 +12,9 @@ namespace Vantor::Host {
 
 class ScriptedFinger {
 public:
-    explicit ScriptedFinger(Engine::Runtime& runtime, int fingerId = 0) noexcept
-        : _runtime(runtime), _fingerId(fingerId) {}
+    // Frames stepped are timed into `frameTimes` when one is given.
+    explicit ScriptedFinger(Engine::Runtime& runtime, int fingerId = 0, FrameTimeReport* frameTimes = nullptr) noexcept
+        : _runtime(runtime), _fingerId(fingerId), _frameTimes(frameTimes) {}
 
     // Where a widget's rectangle centre shows on the screen, through its canvas's camera when it has one.
     static Engine::Vector2 ScreenPointOf(const Engine::Component& widget);
@@ -32,6 +35,7 @@ private:
 
     Engine::Runtime& _runtime;
     int _fingerId;
+    FrameTimeReport* _frameTimes;
     int _framesStepped = 0;
 };
 

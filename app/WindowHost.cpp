@@ -1,5 +1,7 @@
 #include "app/WindowHost.hpp"
 
+#include "app/FrameTimeReport.hpp"
+
 #include "engine/core/Application.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/WindowInputBackend.hpp"
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 
 namespace Vantor::Host {
 
@@ -26,12 +29,13 @@ bool RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options, std:
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    FrameTimeReport frameTimes;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const auto now = Clock::now();
         // A long stall (a dragged window, a breakpoint) is not time the game lived through.
         const float delta = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-4f, 0.1f);
         last = now;
-        runtime.Step(delta);
+        frameTimes.Step(runtime, delta);
         if (input.quitRequested()) break;
         if (!options.screenshot.empty() && frame + 1 == options.frames) {
             renderer.Render();
@@ -42,6 +46,7 @@ bool RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options, std:
     // GL objects die while their context still lives.
     runtime.RemoveSystem<Engine::GlSceneRenderer>();
     Engine::Input::SetBackend(nullptr);
+    if (options.reportFrameTimes) std::cout << frameTimes.Line() << "\n";
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Runs the game in a desktop window: real frame time, the mouse as the touch, the scene drawn every frame, until
-// the window is closed, Escape is pressed or the frame limit is reached.
+// the window is closed, Escape is pressed or the frame limit is reached; at exit, optionally, how long frames took.
 
 #include "engine/core/Runtime.hpp"
 
@@ -12,6 +12,7 @@ namespace Vantor::Host {
 struct WindowRunOptions {
     int frames = -1;                  // stop after this many frames; -1 runs until the window closes
     std::filesystem::path screenshot; // written after the last frame when set
+    bool reportFrameTimes = false;    // prints the frame-time line at exit
 };
 
 // False (with the reason) when no window could be opened; the caller then runs headless.

@@ -2,6 +2,7 @@
 // a window where a display exists, otherwise headless.
 #include "Scripts/Runtime/Core/GameLaunch.hpp"
 #include "app/AutoPlayer.hpp"
+#include "app/FrameTimeReport.hpp"
 #include "app/WindowHost.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
@@ -20,6 +21,7 @@ struct HostOptions {
     std::string scene; // a scene to open in the window instead of the game, e.g. "VoxelDemo"
     Vantor::Host::AutoPlayOptions play;
     std::filesystem::path screenshot;
+    bool frameTimes = false; // the window prints its frame-time line at exit
     Engine::RuntimeOptions runtime;
 };
 
@@ -41,11 +43,13 @@ bool ParseArguments(int argc, char** argv, HostOptions& options) {
             options.scene = argv[++i];
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--frame-times") {
+            options.frameTimes = true;
         } else if (argument == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else {
             std::cerr << "usage: game [--headless] [--levels N] [--seed S] [--frames N] [--screenshot FILE.png] "
-                         "[--scene NAME] [--assets FOLDER] [--data FOLDER]\n";
+                         "[--frame-times] [--scene NAME] [--assets FOLDER] [--data FOLDER]\n";
             return false;
         }
     }
@@ -75,16 +79,21 @@ int main(int argc, char** argv) {
     }
     if (!options.headless) {
         std::string error;
-        if (Vantor::Host::RunWindowed(runtime, {options.frames, options.screenshot}, error)) return EXIT_SUCCESS;
+        if (Vantor::Host::RunWindowed(runtime, {options.frames, options.screenshot, options.frameTimes}, error))
+            return EXIT_SUCCESS;
         std::cout << "game: no window (" << error << "), running headless\n";
     }
+    // Headless output is the same for one seed on every run, apart from the one wall-clock line at the end.
     if (!options.scene.empty()) {
-        runtime.StepFrames(options.frames < 0 ? 600 : options.frames);
+        Vantor::Host::FrameTimeReport frameTimes;
+        frameTimes.Step(runtime, options.frames < 0 ? 600 : options.frames);
         std::cout << "game: ran scene '" << runtime.GetActiveScene().name() << "' headless\n";
+        std::cout << frameTimes.Line() << "\n";
         return EXIT_SUCCESS;
     }
     // Without a window the game plays itself: a scripted finger aims, drops, buys, tries again and presses Next.
     Vantor::Host::AutoPlayer player(runtime, options.play, std::cout);
-    if (!player.Run()) return EXIT_FAILURE;
-    return EXIT_SUCCESS;
+    const bool played = player.Run();
+    std::cout << player.frameTimes().Line() << "\n";
+    return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -47,6 +47,8 @@ TEST_F(HeadlessPlayTest, PlaysLevelsThroughTouchesAndTheNextRunGoesOnFromThere) 
         }
     }
     EXPECT_EQ(cleared, 2);
+    // Every frame played, the finger's taps and drags included, is timed once.
+    EXPECT_EQ(player->frameTimes().count(), static_cast<std::size_t>(player->framesPlayed()));
     EXPECT_NE(out.str().find("summary: 2 levels cleared"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("next level 3"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("level 1 stage 1 try 1: removed"), std::string::npos) << out.str();

@@ -1,0 +1,138 @@
+// One frame (physics and the frame loop, no drawing) while 1,000 fragments fly from a carved voxel object, land on
+// its mesh collider and on each other, and settle. Each cycle throws a fresh set; counters give the median, 99th
+// percentile and longest frame of the cycle.
+
+#include "app/FrameTimeReport.hpp"
+#include "voxel/Scripts/Settings/DynSettings.hpp"
+#include "voxel/Scripts/Settings/IsoSettings.hpp"
+#include "voxel/Scripts/Settings/MeshSettingsObj.hpp"
+#include "voxel/Scripts/VoxelObjects/DynamicVoxelObj.hpp"
+
+#include "engine/core/Objects.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/jobs/JobExecutorScope.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/MeshCollider.hpp"
+#include "engine/physics/PhysicsBody.hpp"
+#include "engine/render/MeshFilter.hpp"
+#include "engine/render/MeshRenderer.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using Engine::Vector3;
+
+constexpr int Side = 40;
+constexpr float VoxelSize = 0.1f;
+constexpr int FragmentsPerSide = 10; // 10^3 fragments
+constexpr int FramesPerCycle = 180;
+
+struct CarvedObject {
+    Engine::SceneObject* object = nullptr;
+    Krumbel::DynamicVoxelObj* voxel = nullptr;
+
+    CarvedObject() {
+        auto isoSettings = std::make_shared<Krumbel::IsoSettings>();
+        isoSettings->isolationMode = Krumbel::IsolationMode::None;
+        auto dynSettings = std::make_shared<Krumbel::DynSettings>();
+        dynSettings->destructionMode = Krumbel::DestructionMode::Remove;
+        object = &Engine::SceneObject::Create("Carved");
+        voxel = &object->AddComponent<Krumbel::DynamicVoxelObj>();
+        voxel->objectScale = VoxelSize;
+        Engine::SceneObject& holder = Engine::SceneObject::Create("Voxel Mesh");
+        holder.transform().SetParent(&object->transform(), false);
+        voxel->targetFilter = Engine::Ref<Engine::MeshFilter>(holder.AddComponent<Engine::MeshFilter>());
+        voxel->targetCollider = Engine::Ref<Engine::Collider>(holder.AddComponent<Engine::MeshCollider>());
+        voxel->meshSettings = std::make_shared<Krumbel::MeshSettingsObj>();
+        voxel->isoSettings = isoSettings;
+        voxel->dynamicSettings = dynSettings;
+    }
+
+    bool Settled() const {
+        return !voxel->destructionActive && !voxel->meshRegenerationActive && !voxel->meshRegenerationRequested &&
+               !voxel->colliderBakeRequested && !voxel->colliderBakeActive;
+    }
+};
+
+// A fragment as the game spawns one: a light body with a box collider on its mesh child.
+Engine::SceneObject& SpawnFragment(const Vector3& at, float size, const Vector3& velocity) {
+    Engine::SceneObject& fragment = Engine::SceneObject::Create("Fragment");
+    fragment.transform().position(at);
+    auto& body = fragment.AddComponent<Engine::PhysicsBody>();
+    body.mass = 0.2f;
+    Engine::SceneObject& mesh = Engine::SceneObject::Create("Mesh");
+    mesh.transform().SetParent(&fragment.transform(), false);
+    mesh.AddComponent<Engine::MeshFilter>();
+    mesh.AddComponent<Engine::MeshRenderer>();
+    mesh.AddComponent<Engine::BoxCollider>().size = Vector3(size, size, size);
+    body.velocity(velocity);
+    return fragment;
+}
+
+// Fragments burst out of the crater on top of the object: a block of them over its middle, thrown up and out.
+std::vector<Engine::SceneObject*> Burst() {
+    std::vector<Engine::SceneObject*> fragments;
+    const float top = Side * VoxelSize;
+    const float middle = top * 0.5f;
+    const float spacing = 0.22f;
+    const float start = middle - spacing * (FragmentsPerSide - 1) * 0.5f;
+    for (int x = 0; x < FragmentsPerSide; ++x)
+        for (int y = 0; y < FragmentsPerSide; ++y)
+            for (int z = 0; z < FragmentsPerSide; ++z) {
+                const Vector3 at(start + x * spacing, top - 0.6f + y * spacing, start + z * spacing);
+                const Vector3 out = (at - Vector3(middle, top - 1.f, middle)) * 1.5f;
+                const float size = VoxelSize * static_cast<float>(1 + (x + y + z) % 2);
+                fragments.push_back(&SpawnFragment(at, size, out + Vector3(0.f, 2.f, 0.f)));
+            }
+    return fragments;
+}
+
+void BM_LiveFragments(benchmark::State& state) {
+    const Engine::JobExecutorScope pooled(Engine::ExecutorKind::ThreadPool);
+    Engine::Runtime runtime;
+    runtime.CreateScene("Bench");
+    CarvedObject carved;
+    const std::vector<Krumbel::Voxel> cells(static_cast<std::size_t>(Side) * Side * Side, Krumbel::Voxel(0, 1));
+    const std::vector<Engine::Vector4> palette = {{1, 1, 1, 1}};
+    carved.voxel->AssignVoxelData(
+        std::make_unique<Krumbel::VoxelData>(cells, palette, Engine::Vector3Int(Side, Side, Side)), false);
+    while (!carved.Settled())
+        runtime.Step();
+    const float centre = (Side - 1) * 0.5f;
+    if (!carved.voxel->AddDestruction_Sphere(Vector3(centre, Side - 1.f, centre), 12.f)) {
+        state.SkipWithError("the carve was refused");
+        return;
+    }
+    while (!carved.Settled())
+        runtime.Step();
+
+    Vantor::Host::FrameTimeReport frames;
+    std::vector<Engine::SceneObject*> fragments;
+    int frame = FramesPerCycle;
+    for (auto _ : state) {
+        if (frame == FramesPerCycle) {
+            state.PauseTiming();
+            for (Engine::SceneObject* fragment : fragments)
+                Engine::Destroy(*fragment);
+            runtime.Step();
+            fragments = Burst();
+            frame = 0;
+            state.ResumeTiming();
+        }
+        frames.Step(runtime, 1);
+        ++frame;
+    }
+    state.counters["fragments"] = static_cast<double>(fragments.size());
+    state.counters["p50_ms"] = frames.Percentile(0.5);
+    state.counters["p99_ms"] = frames.Percentile(0.99);
+    state.counters["max_ms"] = frames.Max();
+}
+
+} // namespace
+
+BENCHMARK(BM_LiveFragments)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
