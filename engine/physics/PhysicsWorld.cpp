@@ -4,6 +4,7 @@
 #include "engine/core/Matrix4x4.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/BoxTriangleCollision.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Collision.hpp"
 #include "engine/physics/ContactListener.hpp"
@@ -161,6 +162,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<std::int32_t, std::pair<Ref<SceneObject>, std::unique_ptr<ContactEvents>>> events;
 
     Impl() {
+        BoxTriangleCollision::Register(dispatcher);
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setGravity(btVector3(0, 0, 0));
         gContactAddedCallback = OnContactAdded;
