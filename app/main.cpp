@@ -6,6 +6,7 @@
 #include "app/WindowHost.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/jobs/JobSystem.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -83,7 +84,9 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         std::cout << "game: no window (" << error << "), running headless\n";
     }
-    // Headless output is the same for one seed on every run, apart from the one wall-clock line at the end.
+    // Headless frames outrun the workers; frame-exact polls keep every run of a seed the same game, and its output
+    // the same apart from the one wall-clock line at the end.
+    Engine::JobSystem::SetExecutor(Engine::ExecutorKind::FrameExact);
     if (!options.scene.empty()) {
         Vantor::Host::FrameTimeReport frameTimes;
         frameTimes.Step(runtime, options.frames < 0 ? 600 : options.frames);
