@@ -4,7 +4,7 @@
 #include "engine/core/Matrix4x4.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/physics/BoxTriangleCollision.hpp"
+#include "engine/physics/BoxMeshCollision.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Collision.hpp"
 #include "engine/physics/ContactListener.hpp"
@@ -18,8 +18,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -137,6 +139,7 @@ struct PairState {
     bool trigger = false;
     std::vector<ContactPoint> contacts; // normals from second towards first
     Vector3 impulse;                    // on first
+    bool wasTouching = false;           // in the step before as well
 };
 
 // The drag of a body as Bullet's per-second damping factor, so one step scales the velocity by 1 / (1 + dt drag).
@@ -162,7 +165,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<std::int32_t, std::pair<Ref<SceneObject>, std::unique_ptr<ContactEvents>>> events;
 
     Impl() {
-        BoxTriangleCollision::Register(dispatcher);
+        BoxMeshCollision::Register(dispatcher);
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setGravity(btVector3(0, 0, 0));
         gContactAddedCallback = OnContactAdded;
@@ -537,6 +540,7 @@ struct PhysicsWorld::Impl {
                     state.firstVelocity = swap ? velocityB : velocityA;
                     state.secondVelocity = swap ? velocityA : velocityB;
                     state.trigger = trigger;
+                    state.contacts.reserve(static_cast<std::size_t>(manifold->getNumContacts()));
                 }
                 // Bullet's normal points from body 1 towards body 0.
                 const Vector3 normal = FromBt(point.m_normalWorldOnB) * (swap ? -1.f : 1.f);
@@ -551,12 +555,18 @@ struct PhysicsWorld::Impl {
 
     enum class Report { Enter, Stay, Exit };
 
+    // One report to one side of a pair; the collision it carries is built only when someone listens.
     struct Delivery {
         Report report;
         bool trigger;
         Ref<Collider> self, other;
-        Collision collision;
+        const PairState* state;
+        bool firstSide;
     };
+
+    // The listening components of one object, found once per report instead of once per contact pair.
+    using Audience = std::vector<std::pair<Ref<Component>, IContactListener*>>;
+    std::unordered_map<std::int32_t, Audience> audiences;
 
     static Collision SideOf(const PairState& state, bool firstSide) {
         Collision collision;
@@ -570,6 +580,7 @@ struct PhysicsWorld::Impl {
             firstSide ? state.secondVelocity - state.firstVelocity : state.firstVelocity - state.secondVelocity;
         const float sign = firstSide ? 1.f : -1.f;
         collision.impulse = state.impulse * sign;
+        collision.contacts.reserve(state.contacts.size());
         for (const ContactPoint& contact : state.contacts)
             collision.contacts.push_back({contact.point, contact.normal * sign, contact.separation,
                                           firstSide ? contact.thisCollider : contact.otherCollider,
@@ -579,49 +590,67 @@ struct PhysicsWorld::Impl {
 
     void Report() {
         auto current = CurrentPairs();
-        std::vector<Delivery> deliveries;
-        auto Queue = [&](enum Report report, const PairState& state) {
-            deliveries.push_back(
-                {report, state.trigger, state.first, state.second, state.trigger ? Collision{} : SideOf(state, true)});
-            deliveries.push_back(
-                {report, state.trigger, state.second, state.first, state.trigger ? Collision{} : SideOf(state, false)});
-        };
         for (auto& [key, state] : current)
-            Queue(previousPairs.count(key) ? Report::Stay : Report::Enter, state);
+            state.wasTouching = previousPairs.count(key) > 0;
+        std::vector<PairState> exits;
         for (auto& [key, state] : previousPairs)
             if (!current.count(key)) {
                 state.contacts.clear();
                 state.impulse = Vector3::zero;
-                Queue(Report::Exit, state);
+                exits.push_back(std::move(state));
             }
         previousPairs = std::move(current);
+        std::vector<Delivery> deliveries;
+        deliveries.reserve(2 * (previousPairs.size() + exits.size()));
+        auto Queue = [&](enum Report report, const PairState& state) {
+            deliveries.push_back({report, state.trigger, state.first, state.second, &state, true});
+            deliveries.push_back({report, state.trigger, state.second, state.first, &state, false});
+        };
+        for (auto& [key, state] : previousPairs)
+            Queue(state.wasTouching ? Report::Stay : Report::Enter, state);
+        for (const PairState& state : exits)
+            Queue(Report::Exit, state);
+        audiences.clear();
         for (auto& delivery : deliveries)
             Deliver(delivery);
+        audiences.clear();
         for (auto it = events.begin(); it != events.end();)
             it = it->second.first ? std::next(it) : events.erase(it);
+    }
+
+    const Audience& AudienceOf(const SceneObject& object) {
+        auto [it, inserted] = audiences.try_emplace(object.GetInstanceID());
+        if (inserted)
+            for (const auto& component : object.components())
+                if (auto* listener = dynamic_cast<IContactListener*>(component.get()))
+                    it->second.emplace_back(Ref<Component>(component.get()), listener);
+        return it->second;
     }
 
     void Deliver(const Delivery& delivery) {
         Collider* self = delivery.self.Get();
         if (!self || !delivery.other) return;
-        std::vector<Ref<SceneObject>> recipients{self->sceneObject().ref()};
+        std::array<Ref<SceneObject>, 2> recipients{self->sceneObject().ref(), Ref<SceneObject>()};
         if (PhysicsBody* body = self->attachedBody(); body && &body->sceneObject() != &self->sceneObject())
-            recipients.push_back(body->sceneObject().ref());
+            recipients[1] = body->sceneObject().ref();
+        std::optional<Collision> collision;
         for (const Ref<SceneObject>& recipient : recipients) {
             SceneObject* object = recipient.Get();
             if (!object) continue;
-            std::vector<Ref<Component>> components;
-            for (const auto& component : object->components())
-                components.emplace_back(component.get());
-            for (const Ref<Component>& handle : components) {
+            const Audience& audience = AudienceOf(*object);
+            auto it = events.find(object->GetInstanceID());
+            const bool raised = it != events.end() && it->second.first;
+            if (audience.empty() && !raised) continue;
+            if (!collision) collision = delivery.trigger ? Collision{} : SideOf(*delivery.state, delivery.firstSide);
+            for (const auto& [handle, listener] : audience) {
                 Component* component = handle.Get();
                 if (!component || !component->isActiveAndEnabled() || !delivery.other) continue;
-                if (auto* listener = dynamic_cast<IContactListener*>(component))
-                    Guard(component, [&] { Call(*listener, delivery); });
+                Guard(component, [&] { Call(*listener, delivery, *collision); });
             }
-            auto it = events.find(object->GetInstanceID());
+            // A listener may have dropped the object's events meanwhile.
+            it = events.find(object->GetInstanceID());
             if (it != events.end() && it->second.first && delivery.other)
-                Guard(object, [&] { Raise(*it->second.second, delivery); });
+                Guard(object, [&] { Raise(*it->second.second, delivery, *collision); });
         }
     }
 
@@ -634,7 +663,7 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    static void Call(IContactListener& listener, const Delivery& delivery) {
+    static void Call(IContactListener& listener, const Delivery& delivery, const Collision& collision) {
         Collider* other = delivery.other.Get();
         if (!other) return;
         if (delivery.trigger) {
@@ -643,12 +672,12 @@ struct PhysicsWorld::Impl {
             if (delivery.report == Report::Exit) listener.OnTriggerExit(*other);
             return;
         }
-        if (delivery.report == Report::Enter) listener.OnCollisionEnter(delivery.collision);
-        if (delivery.report == Report::Stay) listener.OnCollisionStay(delivery.collision);
-        if (delivery.report == Report::Exit) listener.OnCollisionExit(delivery.collision);
+        if (delivery.report == Report::Enter) listener.OnCollisionEnter(collision);
+        if (delivery.report == Report::Stay) listener.OnCollisionStay(collision);
+        if (delivery.report == Report::Exit) listener.OnCollisionExit(collision);
     }
 
-    static void Raise(ContactEvents& target, const Delivery& delivery) {
+    static void Raise(ContactEvents& target, const Delivery& delivery, const Collision& collision) {
         Collider* other = delivery.other.Get();
         if (!other) return;
         if (delivery.trigger) {
@@ -657,9 +686,9 @@ struct PhysicsWorld::Impl {
             if (delivery.report == Report::Exit) target.onTriggerExit.Invoke(*other);
             return;
         }
-        if (delivery.report == Report::Enter) target.onCollisionEnter.Invoke(delivery.collision);
-        if (delivery.report == Report::Stay) target.onCollisionStay.Invoke(delivery.collision);
-        if (delivery.report == Report::Exit) target.onCollisionExit.Invoke(delivery.collision);
+        if (delivery.report == Report::Enter) target.onCollisionEnter.Invoke(collision);
+        if (delivery.report == Report::Stay) target.onCollisionStay.Invoke(collision);
+        if (delivery.report == Report::Exit) target.onCollisionExit.Invoke(collision);
     }
 
     // Calls visit(entry, childWorldTransform) for every shaped child that the mask and trigger rule let through.

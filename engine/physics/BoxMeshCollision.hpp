@@ -1,7 +1,8 @@
 #pragma once
-// BoxTriangleCollision (private to the physics module): contacts of a box against one triangle of a mesh collider
-// by separating axes and face clipping, in place of the general convex-convex search, so that a fragment resting
-// on or pushed into a carved object costs a few dot products per triangle.
+// BoxMeshCollision (private to the physics module): contacts of a box against a mesh collider, found triangle by
+// triangle with separating axes and face clipping in place of the general convex-convex search and its
+// per-triangle dispatch, so that a fragment resting on or pushed into a carved object costs a few dot products
+// per triangle near it.
 
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
@@ -11,13 +12,15 @@ class btPersistentManifold;
 
 namespace Engine {
 
-class BoxTriangleCollision final : public btActivatingCollisionAlgorithm {
+class BoxMeshCollision final : public btActivatingCollisionAlgorithm {
 public:
-    BoxTriangleCollision(btPersistentManifold* manifold, const btCollisionAlgorithmConstructionInfo& info,
-                         const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1, bool swapped);
-    ~BoxTriangleCollision() override;
+    BoxMeshCollision(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
+                     const btCollisionObjectWrapper* body1, bool swapped);
+    ~BoxMeshCollision() override;
+    BoxMeshCollision(const BoxMeshCollision&) = delete;
+    BoxMeshCollision& operator=(const BoxMeshCollision&) = delete;
 
-    // Makes the dispatcher use this for box-triangle pairs in either order.
+    // Makes the dispatcher use this for pairs of a box and a scaled triangle mesh, in either order.
     static void Register(btCollisionDispatcher& dispatcher);
 
     void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
@@ -36,7 +39,6 @@ private:
     };
 
     btPersistentManifold* _manifold;
-    bool _ownManifold = false;
     bool _swapped;
 };
 

@@ -1,10 +1,11 @@
-#include "engine/physics/BoxTriangleCollision.hpp"
+#include "engine/physics/BoxMeshCollision.hpp"
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 
 #include <algorithm>
 #include <array>
@@ -92,6 +93,12 @@ public:
 
     // False when the two are further apart than the threshold on some axis.
     bool FindAxis() {
+        // Most triangles near a box miss it along one of its own axes; that costs no cross product.
+        for (int i = 0; i < 3; ++i) {
+            const btScalar lowest = std::min({_v[0][i], _v[1][i], _v[2][i]});
+            const btScalar highest = std::max({_v[0][i], _v[1][i], _v[2][i]});
+            if (lowest > _h[i] + _threshold || highest < -_h[i] - _threshold) return false;
+        }
         const btVector3 faceNormal = (_v[1] - _v[0]).cross(_v[2] - _v[0]);
         if (faceNormal.length2() <= SIMD_EPSILON * SIMD_EPSILON) return false;
         if (!Test(faceNormal.normalized(), AxisKind::TriangleFace, 0, 0)) return false;
@@ -235,77 +242,100 @@ private:
     Axis _best;
 };
 
+// Contacts of one box with the triangles of the mesh near it, in world space, into the pair's manifold.
+class TriangleContacts final : public btTriangleCallback {
+public:
+    // A mesh margin thickens every triangle; the box's is already inside its half extents.
+    TriangleContacts(const btVector3& halfExtents, const btTransform& boxPose, const btTransform& meshToBox,
+                     btScalar threshold, btScalar margin, bool swapped, btManifoldResult& result)
+        : _halfExtents(halfExtents), _boxPose(boxPose), _meshToBox(meshToBox), _threshold(threshold), _margin(margin),
+          _swapped(swapped), _result(result) {}
+
+    void processTriangle(btVector3* triangle, int partId, int triangleIndex) override {
+        Detector detector(_halfExtents, {_meshToBox(triangle[0]), _meshToBox(triangle[1]), _meshToBox(triangle[2])},
+                          _threshold + _margin);
+        if (!detector.FindAxis()) return;
+        std::array<Contact, MaxContacts> contacts{};
+        const int count = detector.Contacts(contacts);
+        if (count == 0) return;
+        if (_swapped)
+            _result.setShapeIdentifiersA(partId, triangleIndex);
+        else
+            _result.setShapeIdentifiersB(partId, triangleIndex);
+        const btVector3 normal = _boxPose.getBasis() * detector.axis().normal;
+        for (int i = 0; i < count; ++i) {
+            const Contact& contact = contacts[static_cast<std::size_t>(i)];
+            const btScalar depth = contact.depth - _margin;
+            const btVector3 onTriangle = _boxPose(contact.onTriangle) + normal * _margin;
+            // Bullet's normal points from the second object towards the first; its point lies on the second.
+            if (_swapped)
+                _result.addContactPoint(-normal, onTriangle + normal * depth, depth);
+            else
+                _result.addContactPoint(normal, onTriangle, depth);
+        }
+    }
+
+private:
+    btVector3 _halfExtents;
+    btTransform _boxPose;
+    btTransform _meshToBox;
+    btScalar _threshold;
+    btScalar _margin;
+    bool _swapped;
+    btManifoldResult& _result;
+};
+
 } // namespace
 
-BoxTriangleCollision::BoxTriangleCollision(btPersistentManifold* manifold,
-                                           const btCollisionAlgorithmConstructionInfo& info,
-                                           const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
-                                           bool swapped)
-    : btActivatingCollisionAlgorithm(info, body0, body1), _manifold(manifold), _swapped(swapped) {
-    if (!_manifold) {
-        _manifold = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
-        _ownManifold = true;
-    }
+BoxMeshCollision::BoxMeshCollision(const btCollisionAlgorithmConstructionInfo& info,
+                                   const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                                   bool swapped)
+    : btActivatingCollisionAlgorithm(info, body0, body1),
+      _manifold(m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject())),
+      _swapped(swapped) {}
+
+BoxMeshCollision::~BoxMeshCollision() {
+    m_dispatcher->releaseManifold(_manifold);
 }
 
-BoxTriangleCollision::~BoxTriangleCollision() {
-    if (_ownManifold && _manifold) m_dispatcher->releaseManifold(_manifold);
-}
-
-void BoxTriangleCollision::Register(btCollisionDispatcher& dispatcher) {
+void BoxMeshCollision::Register(btCollisionDispatcher& dispatcher) {
     static CreateFunc boxFirst;
-    static CreateFunc triangleFirst;
-    triangleFirst.m_swapped = true;
-    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &boxFirst);
-    dispatcher.registerCollisionCreateFunc(TRIANGLE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &triangleFirst);
+    static CreateFunc meshFirst;
+    meshFirst.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, &boxFirst);
+    dispatcher.registerCollisionCreateFunc(SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &meshFirst);
 }
 
-btCollisionAlgorithm*
-BoxTriangleCollision::CreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                           const btCollisionObjectWrapper* body0,
-                                                           const btCollisionObjectWrapper* body1) {
-    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(BoxTriangleCollision));
-    return new (memory) BoxTriangleCollision(info.m_manifold, info, body0, body1, m_swapped);
+btCollisionAlgorithm* BoxMeshCollision::CreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                                             const btCollisionObjectWrapper* body0,
+                                                                             const btCollisionObjectWrapper* body1) {
+    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(BoxMeshCollision));
+    return new (memory) BoxMeshCollision(info, body0, body1, m_swapped);
 }
 
-void BoxTriangleCollision::getAllContactManifolds(btManifoldArray& manifolds) {
-    if (_manifold && _ownManifold) manifolds.push_back(_manifold);
+void BoxMeshCollision::getAllContactManifolds(btManifoldArray& manifolds) {
+    manifolds.push_back(_manifold);
 }
 
-void BoxTriangleCollision::processCollision(const btCollisionObjectWrapper* body0,
-                                            const btCollisionObjectWrapper* body1, const btDispatcherInfo&,
-                                            btManifoldResult* result) {
-    if (!_manifold) return;
+void BoxMeshCollision::processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                                        const btDispatcherInfo&, btManifoldResult* result) {
     const btCollisionObjectWrapper* boxWrap = _swapped ? body1 : body0;
-    const btCollisionObjectWrapper* triangleWrap = _swapped ? body0 : body1;
+    const btCollisionObjectWrapper* meshWrap = _swapped ? body0 : body1;
     const auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
-    const auto* triangle = static_cast<const btTriangleShape*>(triangleWrap->getCollisionShape());
+    const auto* mesh = static_cast<const btScaledBvhTriangleMeshShape*>(meshWrap->getCollisionShape());
     result->setPersistentManifold(_manifold);
 
     const btTransform& boxPose = boxWrap->getWorldTransform();
-    const btTransform toBox = boxPose.inverse() * triangleWrap->getWorldTransform();
-    // A triangle's margin thickens it; the box's is already inside its half extents.
-    const btScalar margin = triangle->getMargin();
-    const std::array<btVector3, 3> vertices{toBox(triangle->m_vertices1[0]), toBox(triangle->m_vertices1[1]),
-                                            toBox(triangle->m_vertices1[2])};
+    const btTransform& meshPose = meshWrap->getWorldTransform();
     const btScalar threshold = _manifold->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold;
-    Detector detector(box->getHalfExtentsWithMargin(), vertices, threshold + margin);
-    if (detector.FindAxis()) {
-        std::array<Contact, MaxContacts> contacts{};
-        const int count = detector.Contacts(contacts);
-        const btVector3 normal = boxPose.getBasis() * detector.axis().normal;
-        for (int i = 0; i < count; ++i) {
-            const Contact& contact = contacts[static_cast<std::size_t>(i)];
-            const btScalar depth = contact.depth - margin;
-            const btVector3 onTriangle = boxPose(contact.onTriangle) + normal * margin;
-            // Bullet's normal points from the second object towards the first; its point lies on the second.
-            if (_swapped)
-                result->addContactPoint(-normal, onTriangle + normal * depth, depth);
-            else
-                result->addContactPoint(normal, onTriangle, depth);
-        }
-    }
-    if (_ownManifold) result->refreshContactPoints();
+    btVector3 lo, hi;
+    box->getAabb(meshPose.inverseTimes(boxPose), lo, hi);
+    const btScalar margin = mesh->getMargin();
+    const btVector3 reach(threshold + margin, threshold + margin, threshold + margin);
+    TriangleContacts contacts(box->getHalfExtentsWithMargin(), boxPose, boxPose.inverseTimes(meshPose), threshold,
+                              margin, _swapped, *result);
+    mesh->processAllTriangles(&contacts, lo - reach, hi + reach);
+    result->refreshContactPoints();
 }
 
 } // namespace Engine
