@@ -6,6 +6,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,9 +56,11 @@ protected:
     virtual void OnComponentEnabled() {}
     virtual void OnComponentDisabled() {}
     virtual void OnComponentStarted() {}
-    virtual void OnComponentUpdate() {}
-    virtual void OnComponentFixedUpdate() {}
-    virtual void OnComponentLateUpdate() {}
+    // The defaults do nothing and say so, so that the frame loop stops visiting a component in a phase it has no
+    // step for (an override therefore never calls them).
+    virtual void OnComponentUpdate() { _idlePhases |= IdleUpdate; }
+    virtual void OnComponentFixedUpdate() { _idlePhases |= IdleFixedUpdate; }
+    virtual void OnComponentLateUpdate() { _idlePhases |= IdleLateUpdate; }
     virtual void OnComponentDestroyed() {}
     virtual void OnApplicationQuit() {}
 
@@ -65,12 +68,15 @@ private:
     friend class SceneObject;
     friend class Runtime;
 
+    enum IdlePhase : std::uint8_t { IdleUpdate = 1, IdleFixedUpdate = 2, IdleLateUpdate = 4 };
+
     SceneObject* _owner = nullptr;
     bool _enabled = true;
     bool _created = false;     // creation step ran
     bool _enabledStep = false; // enable step ran more recently than the disable step
     bool _started = false;
     bool _destroyed = false; // destruction took effect or is running
+    std::uint8_t _idlePhases = 0;
 };
 
 } // namespace Engine

@@ -150,22 +150,12 @@ void Runtime::Step(float deltaSeconds) {
     RunSystems(FramePhase::Input);
     RunStartSteps();
 
-    const std::size_t updateCount = _components.size();
-    for (std::size_t i = 0; i < updateCount; ++i) {
-        Component* component = _components[i];
-        if (component->IsAlive() && component->_started && component->isActiveAndEnabled())
-            Guarded(component, "Update", [&] { component->OnComponentUpdate(); });
-    }
+    RunComponentStep(_updateSteps, Component::IdleUpdate, "Update", &Component::OnComponentUpdate);
     RunSystems(FramePhase::Update);
     RunRoutines(RoutineWait::NextFrame);
     RunSystems(FramePhase::Tween);
 
-    const std::size_t lateCount = _components.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
-        Component* component = _components[i];
-        if (component->IsAlive() && component->_started && component->isActiveAndEnabled())
-            Guarded(component, "LateUpdate", [&] { component->OnComponentLateUpdate(); });
-    }
+    RunComponentStep(_lateUpdateSteps, Component::IdleLateUpdate, "LateUpdate", &Component::OnComponentLateUpdate);
     RunSystems(FramePhase::LateUpdate);
     RunSystems(FramePhase::Render);
     RunSystems(FramePhase::EndOfFrame);
@@ -192,12 +182,8 @@ void Runtime::RunFixedSteps() {
     // A small tolerance keeps 1/60 s frames from drifting a step late against the 0.02 s step.
     while (_fixedAccumulator + 1e-5f >= step && steps < maxFixedStepsPerFrame) {
         Time::BeginFixedStep();
-        const std::size_t count = _components.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* component = _components[i];
-            if (component->IsAlive() && component->_started && component->isActiveAndEnabled())
-                Guarded(component, "FixedUpdate", [&] { component->OnComponentFixedUpdate(); });
-        }
+        RunComponentStep(_fixedUpdateSteps, Component::IdleFixedUpdate, "FixedUpdate",
+                         &Component::OnComponentFixedUpdate);
         RunSystems(FramePhase::BeforeFixedStep);
         RunSystems(FramePhase::Simulate);
         RunSystems(FramePhase::AfterSimulate);
@@ -211,13 +197,31 @@ void Runtime::RunFixedSteps() {
 
 void Runtime::RunStartSteps() {
     // Start steps may create components; those that are ready are started in the same pass.
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* component = _components[i];
+    bool started = false;
+    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+        Component* component = _unstarted[i];
         if (!component->IsAlive() || component->_started || !component->_created) continue;
         if (!component->isActiveAndEnabled()) continue;
-        component->_started = true;
+        component->_started = started = true;
         Guarded(component, "OnComponentStarted", [&] { component->OnComponentStarted(); });
     }
+    if (started) std::erase_if(_unstarted, [](const Component* component) { return component->_started; });
+}
+
+void Runtime::RunComponentStep(std::vector<Component*>& visited, std::uint8_t idlePhase, const char* stepName,
+                               void (Component::*step)()) {
+    // Components added by a step join the list but wait for the next frame.
+    const std::size_t count = visited.size();
+    bool idleFound = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = visited[i];
+        if (!component->IsAlive() || !component->_started || !component->isActiveAndEnabled()) continue;
+        Guarded(component, stepName, [&] { (component->*step)(); });
+        idleFound = idleFound || (component->_idlePhases & idlePhase) != 0;
+    }
+    if (idleFound)
+        std::erase_if(visited,
+                      [idlePhase](const Component* component) { return (component->_idlePhases & idlePhase) != 0; });
 }
 
 void Runtime::Quit() {
@@ -260,6 +264,12 @@ SceneObject& Runtime::CreateObjectIn(SceneContent& scene, std::string name) {
 
 void Runtime::RegisterComponent(Component& component) {
     _components.push_back(&component);
+    // A template's components never run; copies made from it register their own.
+    if (component.sceneObject().isTemplate()) return;
+    _unstarted.push_back(&component);
+    _fixedUpdateSteps.push_back(&component);
+    _updateSteps.push_back(&component);
+    _lateUpdateSteps.push_back(&component);
 }
 
 void Runtime::Activate(SceneObject& root) {
@@ -391,9 +401,9 @@ void Runtime::RunDeferredDestroys() {
 
 void Runtime::FreeGraveyard() {
     if (_graveyard.empty() && _componentGraveyard.empty()) return;
-    _components.erase(std::remove_if(_components.begin(), _components.end(),
-                                     [](Component* component) { return !component->IsAlive(); }),
-                      _components.end());
+    const auto dead = [](const Component* component) { return !component->IsAlive(); };
+    for (auto* list : {&_components, &_unstarted, &_fixedUpdateSteps, &_updateSteps, &_lateUpdateSteps})
+        std::erase_if(*list, dead);
     _objectOrder.erase(std::remove_if(_objectOrder.begin(), _objectOrder.end(),
                                       [](SceneObject* object) { return !object->IsAlive(); }),
                        _objectOrder.end());

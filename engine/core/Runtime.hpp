@@ -193,6 +193,8 @@ private:
     void LoadBuildList();
     void RunFixedSteps();
     void RunStartSteps();
+    void RunComponentStep(std::vector<Component*>& visited, std::uint8_t idlePhase, const char* stepName,
+                          void (Component::*step)());
     void RunRoutines(RoutineWait phase);
     void ActivateSubtree(SceneObject& object);
     void DeactivateSubtree(SceneObject& object);
@@ -211,6 +213,12 @@ private:
     std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _objectOrder;
     std::vector<Component*> _components;
+    // What each stepped phase visits, in creation order: components not started yet, and those whose step in the
+    // phase may do work (one drops out once its step turns out to be the empty default).
+    std::vector<Component*> _unstarted;
+    std::vector<Component*> _fixedUpdateSteps;
+    std::vector<Component*> _updateSteps;
+    std::vector<Component*> _lateUpdateSteps;
     std::vector<std::unique_ptr<SceneObject>> _graveyard;
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
     std::vector<PendingDestroy> _pendingDestroys;

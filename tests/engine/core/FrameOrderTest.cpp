@@ -16,6 +16,63 @@ protected:
     static bool Saw(const std::string& step) { return Recorder::Has(step); }
 };
 
+// Components with a step in one phase only, and one with none, mixed between recorders.
+class FixedOnly : public Component {
+public:
+    int steps = 0;
+
+protected:
+    void OnComponentFixedUpdate() override { ++steps; }
+};
+class LateOnly : public Component {
+public:
+    std::vector<int> frames;
+
+protected:
+    void OnComponentLateUpdate() override { frames.push_back(Time::frameCount()); }
+};
+class Inert : public Component {};
+
+TEST_F(FrameOrderTest, PhasesKeepVisitingEveryComponentWithAStepWhileTheOthersDropOut) {
+    SceneObject& first = SceneObject::Create("a");
+    first.AddComponent<Inert>();
+    first.AddComponent<Recorder>();
+    auto& fixed = first.AddComponent<FixedOnly>();
+    SceneObject& second = SceneObject::Create("b");
+    auto& late = second.AddComponent<LateOnly>();
+    second.AddComponent<Inert>();
+    second.AddComponent<Recorder>();
+    StepFrames(3);
+    const std::vector<std::string> expected{"a:created@0", "a:enabled@0", "b:created@0", "b:enabled@0", "a:started@1",
+                                            "b:started@1", "a:update@1",  "b:update@1",  "a:late@1",    "b:late@1",
+                                            "a:update@2",  "b:update@2",  "a:late@2",    "b:late@2",    "a:update@3",
+                                            "b:update@3",  "a:late@3",    "b:late@3"};
+    EXPECT_EQ(Recorder::Steps(), expected);
+    EXPECT_EQ(late.frames, (std::vector<int>{1, 2, 3}));
+    // Three frames of 1/60 s are two and a half steps of 0.02 s.
+    EXPECT_EQ(fixed.steps, 2);
+}
+
+TEST_F(FrameOrderTest, AComponentAddedLaterToAnObjectIsVisitedLikeTheFirst) {
+    SceneObject& object = SceneObject::Create("a");
+    object.AddComponent<Inert>();
+    StepFrames(2);
+    auto& late = object.AddComponent<LateOnly>();
+    StepFrames(2);
+    EXPECT_EQ(late.frames, (std::vector<int>{3, 4}));
+}
+
+TEST_F(FrameOrderTest, ReenabledComponentGetsItsStepsAgain) {
+    SceneObject& object = SceneObject::Create("a");
+    auto& late = object.AddComponent<LateOnly>();
+    StepFrames(1);
+    late.enabled(false);
+    StepFrames(2);
+    late.enabled(true);
+    StepFrames(1);
+    EXPECT_EQ(late.frames, (std::vector<int>{1, 4}));
+}
+
 TEST_F(FrameOrderTest, ObjectCreatedBeforeTheFirstFrameStartsAndUpdatesInFrameOne) {
     SceneObject& object = SceneObject::Create("a");
     object.AddComponent<Recorder>();
