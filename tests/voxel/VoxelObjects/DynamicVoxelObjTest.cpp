@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -74,11 +73,11 @@ protected:
         return rig;
     }
 
-    // Pooled jobs take real time, so the bound is generous and in seconds rather than frames.
+    // A polled job is waited for one frame after it was scheduled, pooled or not, so a bound in frames holds on any
+    // machine.
     template <class Done>
     void StepUntil(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done() && std::chrono::steady_clock::now() < deadline)
+        for (int frame = 0; frame < 600 && !done(); ++frame)
             Step();
     }
     // Until no destruction, spawning or remesh is pending.
