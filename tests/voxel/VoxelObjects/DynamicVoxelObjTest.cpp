@@ -99,7 +99,8 @@ TEST_F(DynamicVoxelObjTest, RangeOfOneCellOrMoreThatIsAFiniteNumberIsAccepted) {
         float range;
         bool accepted;
     };
-    for (const Row row : {Row{0.99f, false}, Row{1.f, true}, Row{nan, false}, Row{inf, false}, Row{-1.f, false}}) {
+    for (const Row row :
+         {Row{0.99f, false}, Row{1.f, true}, Row{nan, false}, Row{inf, true}, Row{-inf, false}, Row{-1.f, false}}) {
         DynamicObjectRig& rig = Place(Solid({6, 6, 6}));
         int heard = 0;
         rig.voxel->onVoxelDestruction += [&](Engine::Object&, VoxDestructionEventArgs&) { ++heard; };
@@ -115,6 +116,18 @@ TEST_F(DynamicVoxelObjTest, RangeOfOneCellOrMoreThatIsAFiniteNumberIsAccepted) {
     EXPECT_FALSE(rig.voxel->AddDestruction_Line({3, 3, 3}, {3, inf, 3}, 2.f));
     EXPECT_FALSE(rig.voxel->AddDestruction_Cube({3, -inf, 3}, 2.f));
     EXPECT_TRUE(rig.removed.empty());
+}
+
+TEST_F(DynamicVoxelObjTest, InfiniteRangeReachesTheWholeGrid) {
+    for (const DestructionType type : {DestructionType::Sphere, DestructionType::Cube, DestructionType::Line}) {
+        DynamicObjectRig& rig = Place(Solid({5, 4, 3}), DestructionMode::SingleFragment);
+        ASSERT_TRUE(
+            rig.voxel->AddDestruction(std::make_shared<DestructionData>(type, Vector3(1, 1, 1), Vector3(), inf)))
+            << "type " << int(type);
+        ASSERT_EQ(rig.removed.size(), 1u) << "type " << int(type);
+        EXPECT_EQ(rig.removed[0].size(), 60u) << "type " << int(type);
+        EXPECT_EQ(rig.ActiveVoxels(), 0) << "type " << int(type);
+    }
 }
 
 TEST_F(DynamicVoxelObjTest, UnitShapesRemoveTheCellAndTheNeighboursThatExist) {
