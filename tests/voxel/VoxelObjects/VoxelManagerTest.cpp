@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 namespace {
 
 using Engine::LogLevel;
@@ -136,6 +140,28 @@ TEST_F(VoxelManagerTest, ManagerSurvivesSceneLoadsAndIsForgottenWhenDestroyed) {
     log().Clear();
     EXPECT_EQ(VoxelManager::Instance(), nullptr);
     EXPECT_EQ(log().Count(LogLevel::Error, "There is no Voxel Manager in the scene!"), 1);
+}
+
+TEST_F(VoxelManagerTest, PooledAndPlainInstancesAlikeBelongToTheLevelAndGoWithIt) {
+    SceneObject& fragment = NewTemplate("Fragment");
+    VoxelManager& manager = T::PlaceManager(runtime(), [&](VoxelManager& m) {
+        m.fragmentPools = {PooledFragments{fragment, 4}};
+    });
+    const Engine::Scene level = runtime().GetActiveScene();
+    std::vector<Engine::Ref<SceneObject>> spawned;
+    for (int i = 0; i < 7; ++i) {
+        // The first four come from the pool, the rest are plain instances.
+        SceneObject& made = manager.InstantiatePooled(fragment);
+        const auto roots = runtime().RootsOf(level);
+        EXPECT_NE(std::find(roots.begin(), roots.end(), &made), roots.end()) << "cube " << i;
+        spawned.emplace_back(made);
+    }
+    runtime().SetBuildList({"VoxelDemo"});
+    runtime().LoadScene("VoxelDemo");
+    Step();
+    for (std::size_t i = 0; i < spawned.size(); ++i)
+        EXPECT_FALSE(spawned[i]) << "cube " << i;
+    EXPECT_EQ(VoxelManager::Instance(), &manager);
 }
 
 class VoxelCacheTest : public Engine::Testing::HeadlessRuntimeTest {};

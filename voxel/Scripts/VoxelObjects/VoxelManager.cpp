@@ -120,6 +120,8 @@ Engine::SceneObject& VoxelManager::InstantiatePooled(const Engine::SceneObject& 
             if (!waiting) continue;
             waiting->SetActive(true);
             waiting->transform().SetParent(nullptr, true);
+            // Detached, it would still live in the manager's kept-across-loads scene and outlast the level.
+            Engine::MoveObjectToScene(*waiting, Engine::Runtime::Current().GetActiveScene());
             return *waiting;
         }
     }
