@@ -5,6 +5,7 @@
 #include "voxel/Scripts/Data/CachedVoxelData.hpp"
 #include "voxel/Scripts/Data/VoxelData.hpp"
 #include "voxel/Scripts/Settings/DynSettings.hpp"
+#include "voxel/Scripts/Settings/IsoSettings.hpp"
 #include "voxel/Scripts/Settings/MeshSettingsObj.hpp"
 #include "voxel/Scripts/VoxelObjects/ColliderType.hpp"
 #include "voxel/Scripts/VoxelObjects/PooledFragments.hpp"
@@ -32,6 +33,7 @@ class VoxelManager : public Engine::Component {
 public:
     std::shared_ptr<Engine::Material> standardMaterial;
     std::shared_ptr<MeshSettingsObj> standardMeshSettings;
+    std::shared_ptr<IsoSettings> standardIsolationSettings;
     std::shared_ptr<DynSettings> standardDynamicSettings;
     ColliderType standardCollider = ColliderType::Standard;
     Engine::Ref<Engine::Transform> fragmentParent;
@@ -66,8 +68,8 @@ public:
     // A new VoxelData the caller owns (no arrays shared with the cache or other callers), or nothing.
     std::optional<VoxelData> LoadAndCacheVoxFile(const std::string& modelpath, int modelIndex);
 
-    ENGINE_FIELDS(Engine::Component, standardMaterial, standardMeshSettings, standardDynamicSettings, standardCollider,
-                  fragmentParent, fragmentPools)
+    ENGINE_FIELDS(Engine::Component, standardMaterial, standardMeshSettings, standardIsolationSettings,
+                  standardDynamicSettings, standardCollider, fragmentParent, fragmentPools)
 
 protected:
     void OnComponentCreated() override;
