@@ -45,13 +45,37 @@ TEST_F(VoxDataProviderTest, CubeOfOneCellIsOneActiveVoxelOfColourZero) {
     EXPECT_GT(rig.shownVertices(), 0);
 }
 
-TEST_F(VoxDataProviderTest, CubeSizesOutsideTheModelRangeAreRefused) {
-    for (const int size : {0, -3, 257}) {
+TEST_F(VoxDataProviderTest, CubeOfAnySizeMemoryHoldsIsBuiltAndOthersAreRefused) {
+    struct Row {
+        int size;
+        const char* error; // nullptr: the cube is built
+    };
+    for (const Row row : {Row{0, nullptr}, Row{257, nullptr}, Row{-3, "can not be negative"},
+                          Row{1291, "gives more cells than a voxel grid can index"}}) {
         log().Clear();
-        VoxelObjectRig rig = WithSource<VoxCubeDataProvider>([&](VoxCubeDataProvider& cube) { cube.cubeSize = size; });
+        Engine::Vector3Int given(-1, -1, -1);
+        int active = -1;
+        // Without mesh settings the object keeps the data unmeshed, which is all this looks at.
+        VoxelObjectRig rig = WithSource<VoxCubeDataProvider>([&](VoxCubeDataProvider& cube) {
+            cube.cubeSize = row.size;
+            auto* voxel = cube.GetComponent<Krumbel::VoxelObjBase>();
+            voxel->meshSettings = nullptr;
+            voxel->onVoxeldataChanged += [&](const Krumbel::VoxelData& data) {
+                given = data.length;
+                active = data.GetActiveVoxelCount();
+            };
+        });
         Step();
-        EXPECT_EQ(log().Count(LogLevel::Error, "Cube size " + std::to_string(size)), 1) << size;
-        EXPECT_EQ(rig.voxel->voxelData, nullptr) << size;
+        if (row.error) {
+            EXPECT_EQ(log().Count(LogLevel::Error, "Cube size " + std::to_string(row.size) + " " + row.error), 1)
+                << row.size;
+            EXPECT_EQ(rig.voxel->voxelData, nullptr) << row.size;
+            EXPECT_EQ(rig.dataChanged, 0) << row.size;
+        } else {
+            EXPECT_EQ(given, Engine::Vector3Int(row.size, row.size, row.size)) << row.size;
+            EXPECT_EQ(active, row.size * row.size * row.size) << row.size;
+            EXPECT_EQ(log().Count(LogLevel::Error, "Cube size"), 0) << row.size;
+        }
     }
 }
 
