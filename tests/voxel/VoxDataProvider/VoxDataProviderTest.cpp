@@ -1,5 +1,6 @@
 #include "voxel/Scripts/VoxDataProvider/VoxCubeDataProvider.hpp"
 #include "voxel/Scripts/VoxDataProvider/VoxFileDataProvider.hpp"
+#include "voxel/Scripts/VoxDataProvider/VoxelParser.hpp"
 
 #include "tests/support/HeadlessRuntime.hpp"
 #include "tests/voxel/support/VoxelObjectRig.hpp"
@@ -131,6 +132,52 @@ TEST_F(VoxDataProviderTest, FileSourceLoadsOrReportsWhyNot) {
         } else {
             EXPECT_EQ(rig.voxel->voxelData, nullptr) << c.what;
             EXPECT_EQ(log().Count(c.level, c.message), 1) << c.what;
+        }
+    }
+}
+
+TEST_F(VoxDataProviderTest, AsynchronousLoadAssignsTheModelOrReportsWhyNot) {
+    const auto tower = T::ReadBytes(Krumbel::VoxelParser::StreamingAssetsFolder() / "Models/tower.vox");
+    struct Row {
+        const char* what;
+        bool packed;
+        std::string modelPath;
+        int modelIndex;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"folder", false, "Models/tower", 0, true},          {"archive", true, "Models/tower", 0, true},
+        {"missing file", false, "Models/missing", 0, false}, {"missing in the archive", true, "Models/arch", 0, false},
+        {"empty file", true, "Models/empty", 0, false},      {"damaged file", true, "Models/broken", 0, false},
+        {"index too high", false, "Models/tower", 2, false}, {"escaping path", false, "../Scenes/Main", 0, false},
+    };
+    for (const Row& row : rows) {
+        RestartRuntime();
+        log().Clear();
+        if (row.packed) {
+            const auto archive = dataFolder() / "application.zip";
+            T::WriteArchive(archive, {{"Models/tower.vox", tower},
+                                      {"Models/empty.vox", T::Bytes{}},
+                                      {"Models/broken.vox", T::Bytes{'V', 'O', 'X', ' ', 1, 2}}});
+            Krumbel::VoxelManager::SetApplicationArchive(archive);
+        }
+        VoxelObjectRig rig(runtime(), RigCollider::None);
+        // Its start step loads nothing without a path; the routine is what is looked at.
+        auto& file = rig.object->AddComponent<VoxFileDataProvider>();
+        Step();
+        log().Clear();
+        file.modelPath = row.modelPath;
+        file.modelIndex = row.modelIndex;
+        file.StartRoutine(file.LoadFileUsingWebRequest());
+        // Inline jobs: the read is done within the call, and the assigned data meshes over the next frames.
+        EXPECT_EQ(rig.voxel->voxelData != nullptr, row.loads) << row.what;
+        StepFrames(4);
+        if (row.loads) {
+            EXPECT_GT(rig.shownVertices(), 0) << row.what;
+            EXPECT_EQ(log().Count(LogLevel::Error), 0) << row.what;
+        } else {
+            EXPECT_EQ(log().Count(LogLevel::Error, "Error reading vox file"), 1) << row.what;
+            EXPECT_EQ(log().Count(LogLevel::Error), 1) << row.what;
         }
     }
 }

@@ -55,6 +55,9 @@ public:
     // The packed application archive that run-time model reads go through. Without one the application runs
     // unpacked and the run-time reader serves the streaming-assets folder on disk.
     static void SetApplicationArchive(std::filesystem::path archive);
+    // A fresh reader of the application's streaming assets (the archive when one is set, else the folder on disk);
+    // null, with the error logged, when the archive cannot be opened.
+    static std::shared_ptr<const Engine::IFileSource> OpenApplicationFiles();
 
     void InitPooling();
     void UpdatePooling();
@@ -80,7 +83,7 @@ private:
     Pool* FindPool(const Engine::SceneObject& poolTemplate);
     void AddPooledInstance(Pool& pool);
 
-    std::unique_ptr<Engine::IFileSource> _archive;
+    std::shared_ptr<const Engine::IFileSource> _archive;
 };
 
 } // namespace Krumbel
