@@ -353,10 +353,11 @@ TEST_F(DynamicVoxelObjTest, FortyFiveFragmentsArriveAsTwentyOneTwentyAndFour) {
     for (int batch : {20, 0}) {
         DynamicObjectRig& rig =
             Place(Solid({9, 9, 9}, filled), DestructionMode::VoxelFragment, [&](DynamicObjectRig& r) {
+                r.voxel->objectScale = 0.5f;
                 r.dynSettings->defaultVoxelSettings.cover = 1.f;
                 r.dynSettings->maxFragmentsPerFrame = batch;
             });
-        ASSERT_TRUE(rig.voxel->AddDestruction_Cube({4, 4, 4}, 2.f));
+        ASSERT_TRUE(rig.voxel->AddDestruction_Cube(Vector3(4, 4, 4) * 0.5f, 2.f));
         ASSERT_EQ(rig.removed.at(0).size(), 125u);
         ASSERT_TRUE(rig.voxel->fragmenterActive);
         std::vector<std::size_t> perFrame;
@@ -371,7 +372,7 @@ TEST_F(DynamicVoxelObjTest, FortyFiveFragmentsArriveAsTwentyOneTwentyAndFour) {
         EXPECT_EQ(perFrame, expected) << "batch " << batch;
         EXPECT_FALSE(rig.voxel->fragmentProcessingActive);
         for (Engine::SceneObject* cube : rig.spawned)
-            EXPECT_EQ(cube->transform().localScale(), Vector3(1, 1, 1));
+            EXPECT_EQ(cube->transform().localScale(), Vector3(0.5f, 0.5f, 0.5f));
     }
 }
 
