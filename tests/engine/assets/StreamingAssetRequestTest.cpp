@@ -7,11 +7,11 @@
 #include "engine/jobs/JobExecutorScope.hpp"
 #include "tests/engine/core/Recorder.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
+#include "tests/support/HeldWorkers.hpp"
 
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <chrono>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -66,11 +66,12 @@ protected:
         return reader;
     }
 
-    // Real-time polling lands in whichever frame the worker has finished by; the bound only stops a hung read.
-    void StepUntilDone(const Outcome& outcome) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!outcome.body && std::chrono::steady_clock::now() < deadline)
-            Step();
+    // Starts the read in a routine; the frame loop then resumes it one frame later, whatever the executor.
+    int FramesUntilResumed(std::shared_ptr<const IFileSource> source, const std::string& path, Outcome& outcome) {
+        const int start = Time::frameCount();
+        owner().StartRoutine(Fetch(std::move(source), path, outcome));
+        Step();
+        return outcome.resumedAt - start;
     }
 
     Recorder& owner() {
@@ -82,8 +83,7 @@ private:
     Recorder* _owner = nullptr;
 };
 
-TEST_F(StreamingAssetRequestTest, FolderAndArchiveAnswerAlikeOnAWorker) {
-    const JobExecutorScope pool(ExecutorKind::ThreadPool);
+TEST_F(StreamingAssetRequestTest, FolderAndArchiveAnswerAlikeInTheNextFrame) {
     struct Row {
         const char* path;
         std::optional<Bytes> bytes; // empty: an error naming the path
@@ -96,28 +96,40 @@ TEST_F(StreamingAssetRequestTest, FolderAndArchiveAnswerAlikeOnAWorker) {
     };
     for (const bool packed : {false, true})
         for (const Row& row : rows) {
+            const std::string what = std::string(row.path) + (packed ? " packed" : " folder");
             const std::shared_ptr<const IFileSource> source =
                 packed ? Archive() : std::make_shared<StreamingAssets>(folder());
             Outcome outcome;
-            owner().StartRoutine(Fetch(source, row.path, outcome));
-            StepUntilDone(outcome);
-            ASSERT_TRUE(outcome.body) << row.path << (packed ? " packed" : " folder");
-            EXPECT_EQ(outcome.body->ok(), row.bytes.has_value()) << row.path << (packed ? " packed" : " folder");
+            EXPECT_EQ(FramesUntilResumed(source, row.path, outcome), 1) << what;
+            ASSERT_TRUE(outcome.body) << what;
+            EXPECT_EQ(outcome.body->ok(), row.bytes.has_value()) << what;
             if (row.bytes) {
-                EXPECT_EQ(outcome.body->value(), *row.bytes) << row.path << (packed ? " packed" : " folder");
+                EXPECT_EQ(outcome.body->value(), *row.bytes) << what;
             } else {
                 EXPECT_NE(outcome.body->error().find(row.path), std::string::npos) << outcome.body->error();
             }
         }
 }
 
-TEST_F(StreamingAssetRequestTest, DroppedSourceStaysAliveForTheRead) {
-    const JobExecutorScope pool(ExecutorKind::ThreadPool);
-    Outcome outcome;
-    owner().StartRoutine(Fetch(Archive(), "Models/tree.vox", outcome));
-    StepUntilDone(outcome);
-    ASSERT_TRUE(outcome.body);
-    EXPECT_EQ(outcome.body->value(), model);
+TEST_F(StreamingAssetRequestTest, ResultLandsInTheSameFrameWhenEveryWorkerIsBusy) {
+    for (const ExecutorKind kind : {ExecutorKind::FrameExact, ExecutorKind::ThreadPool}) {
+        const JobExecutorScope executor(kind);
+        HeldWorkers held;
+        Outcome outcome;
+        EXPECT_EQ(FramesUntilResumed(Archive(), "Models/tree.vox", outcome), 1) << int(kind);
+        ASSERT_TRUE(outcome.body) << int(kind);
+        EXPECT_EQ(outcome.body->value(), model) << int(kind);
+    }
+}
+
+TEST_F(StreamingAssetRequestTest, ResultCannotBeReadWhileTheReadIsOwed) {
+    const StreamingAssetRequest request(std::make_shared<StreamingAssets>(folder()), "Models/tree.vox");
+    // Frame-exact: in the frame it was made in, the read counts as running.
+    EXPECT_FALSE(request.isDone());
+    EXPECT_THROW(static_cast<void>(request.result()), InvalidOperationError);
+    Step();
+    ASSERT_TRUE(request.isDone());
+    EXPECT_EQ(request.result().value(), model);
 }
 
 TEST_F(StreamingAssetRequestTest, InlineReadIsDoneBeforeTheRoutineWaits) {

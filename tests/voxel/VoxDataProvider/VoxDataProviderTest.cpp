@@ -168,10 +168,15 @@ TEST_F(VoxDataProviderTest, AsynchronousLoadAssignsTheModelOrReportsWhyNot) {
         log().Clear();
         file.modelPath = row.modelPath;
         file.modelIndex = row.modelIndex;
-        file.StartRoutine(file.LoadFileUsingWebRequest());
-        // Inline jobs: the read is done within the call, and the assigned data meshes over the next frames.
-        EXPECT_EQ(rig.voxel->voxelData != nullptr, row.loads) << row.what;
-        StepFrames(4);
+        {
+            // Frame-exact: the read lands in the next frame, and the assigned data meshes over the frames after.
+            const Engine::JobExecutorScope frameExact(Engine::ExecutorKind::FrameExact);
+            file.StartRoutine(file.LoadFileUsingWebRequest());
+            EXPECT_EQ(rig.voxel->voxelData, nullptr) << row.what;
+            Step();
+            EXPECT_EQ(rig.voxel->voxelData != nullptr, row.loads) << row.what;
+            StepFrames(6);
+        }
         if (row.loads) {
             EXPECT_GT(rig.shownVertices(), 0) << row.what;
             EXPECT_EQ(log().Count(LogLevel::Error), 0) << row.what;
