@@ -121,7 +121,8 @@ Engine::SceneObject& VoxelManager::InstantiatePooled(const Engine::SceneObject& 
             waiting->SetActive(true);
             waiting->transform().SetParent(nullptr, true);
             // Detached, it would still live in the manager's kept-across-loads scene and outlast the level.
-            Engine::MoveObjectToScene(*waiting, Engine::Runtime::Current().GetActiveScene());
+            const Engine::Scene level = Engine::Runtime::Current().GetActiveScene();
+            if (level.IsValid()) Engine::MoveObjectToScene(*waiting, level);
             return *waiting;
         }
     }
