@@ -1,13 +1,16 @@
 #include "voxel/Scripts/Jobs/Mesher/GreedyMesherJob.hpp"
 
+#include "engine/render/MeshBufferPool.hpp"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <span>
 #include <stdexcept>
-#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -18,78 +21,117 @@ namespace Krumbel {
 
 namespace {
 
-// The grid is walked as rows of filled flags, 64 cells to a word, so faces are found a word at a time: a face lies
-// where a cell is filled and its neighbour across the plane is not. Colours are read from the grid only for faces.
+// The grid is packed once into a plane of colours (a byte a cell) and rows of bits along x, 64 cells to a word:
+// filled flags, and whether a cell has the colour of its neighbour along x, y and z. Faces are found a word at a
+// time (a cell filled, its neighbour across the plane not), and runs of one colour are measured with bit counts,
+// so the walk reads a colour once per quad.
 using Word = std::uint64_t;
+using Quad = GreedyScratch::Quad;
 constexpr int wordBits = 64;
 
 constexpr int WordsFor(int bits) noexcept {
     return (bits + wordBits - 1) / wordBits;
 }
 
-Word FilledBits(const Voxel* cells, int count) noexcept {
+void PackCells(const Voxel* cells, int count, Word& filled, std::uint8_t* colors) noexcept {
     Word bits = 0;
-    for (int k = 0; k < count; ++k)
+    for (int k = 0; k < count; ++k) {
         bits |= static_cast<Word>(cells[k].active != 0) << k;
-    return bits;
-}
-
-void BuildRowsAlongXScalar(const Voxel* cells, Engine::Vector3Int size, int words, Word* rows) noexcept {
-    for (int row = 0; row < size.y * size.z; ++row)
-        for (int w = 0; w < words; ++w)
-            rows[row * words + w] = FilledBits(cells + static_cast<std::ptrdiff_t>(row) * size.x + w * wordBits,
-                                               std::min(wordBits, size.x - w * wordBits));
+        colors[k] = cells[k].color;
+    }
+    filled = bits;
 }
 
 #if KRUMBEL_GATHER_SSSE3
-// Filled flags of 64 cells, reading all 192 bytes behind `cells`: the filled byte of cell k is byte 3k + 1, gathered
-// 16 cells at a time from three 16-byte loads.
-__attribute__((target("ssse3"))) Word FilledBits64(const Voxel* cells) noexcept {
+// 64 cells from the 192 bytes behind `cells`: colour k is byte 3k, the filled flag byte 3k + 1, gathered 16 cells
+// at a time from three 16-byte loads.
+__attribute__((target("ssse3"))) Word PackCells64(const Voxel* cells, std::uint8_t* colors) noexcept {
     const auto* bytes = reinterpret_cast<const __m128i*>(cells);
-    const __m128i first = _mm_setr_epi8(1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m128i second = _mm_setr_epi8(-1, -1, -1, -1, -1, 0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1);
-    const __m128i third = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14);
+    const __m128i filledA = _mm_setr_epi8(1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i filledB = _mm_setr_epi8(-1, -1, -1, -1, -1, 0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1);
+    const __m128i filledC = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14);
+    const __m128i colorA = _mm_setr_epi8(0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i colorB = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14, -1, -1, -1, -1, -1);
+    const __m128i colorC = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 4, 7, 10, 13);
     Word bits = 0;
     for (int group = 0; group < 4; ++group) {
-        const __m128i a = _mm_shuffle_epi8(_mm_loadu_si128(bytes + 3 * group), first);
-        const __m128i b = _mm_shuffle_epi8(_mm_loadu_si128(bytes + 3 * group + 1), second);
-        const __m128i c = _mm_shuffle_epi8(_mm_loadu_si128(bytes + 3 * group + 2), third);
-        const __m128i filled = _mm_or_si128(_mm_or_si128(a, b), c);
+        const __m128i a = _mm_loadu_si128(bytes + 3 * group);
+        const __m128i b = _mm_loadu_si128(bytes + 3 * group + 1);
+        const __m128i c = _mm_loadu_si128(bytes + 3 * group + 2);
+        const __m128i filled = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, filledA), _mm_shuffle_epi8(b, filledB)),
+                                            _mm_shuffle_epi8(c, filledC));
+        const __m128i color = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, colorA), _mm_shuffle_epi8(b, colorB)),
+                                           _mm_shuffle_epi8(c, colorC));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(colors + 16 * group), color);
         const auto empty = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(filled, _mm_setzero_si128())));
         bits |= static_cast<Word>(~empty & 0xFFFFu) << (16 * group);
     }
     return bits;
 }
 
-// A short row may read into the next one as long as the grid goes on that far; the extra bits are cut.
-__attribute__((target("ssse3"))) void BuildRowsAlongXSsse3(const Voxel* cells, Engine::Vector3Int size, int words,
-                                                           Word* rows) noexcept {
+// A short row may read into the next one as long as the grid goes on that far: the extra bits are cut and the
+// extra colours are written over by the next row.
+__attribute__((target("ssse3"))) void PackGridSsse3(const Voxel* cells, Engine::Vector3Int size, int words,
+                                                    Word* filled, std::uint8_t* colors) noexcept {
     const std::ptrdiff_t total = static_cast<std::ptrdiff_t>(size.x) * size.y * size.z;
     for (int row = 0; row < size.y * size.z; ++row) {
         const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * size.x;
         for (int w = 0; w < words; ++w) {
             const std::ptrdiff_t first = start + w * wordBits;
             const int count = std::min(wordBits, size.x - w * wordBits);
-            Word bits;
+            Word& bits = filled[static_cast<std::ptrdiff_t>(row) * words + w];
             if (first + wordBits <= total) {
-                bits = FilledBits64(cells + first);
+                bits = PackCells64(cells + first, colors + first);
                 if (count < wordBits) bits &= (Word{1} << count) - 1;
             } else {
-                bits = FilledBits(cells + first, count);
+                PackCells(cells + first, count, bits, colors + first);
             }
-            rows[row * words + w] = bits;
         }
     }
 }
 #endif
 
-// Rows of filled flags along x, one per (y, z), each `words` long.
-void BuildRowsAlongX(const Voxel* cells, Engine::Vector3Int size, int words, Word* rows) noexcept {
+// Filled rows along x, one per (y, z), each `words` long, and the colour of every cell.
+void PackGrid(const Voxel* cells, Engine::Vector3Int size, int words, Word* filled, std::uint8_t* colors) noexcept {
 #if KRUMBEL_GATHER_SSSE3
     static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    if (ssse3) return BuildRowsAlongXSsse3(cells, size, words, rows);
+    if (ssse3) return PackGridSsse3(cells, size, words, filled, colors);
 #endif
-    BuildRowsAlongXScalar(cells, size, words, rows);
+    for (int row = 0; row < size.y * size.z; ++row)
+        for (int w = 0; w < words; ++w) {
+            const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(row) * size.x + w * wordBits;
+            PackCells(cells + first, std::min(wordBits, size.x - w * wordBits),
+                      filled[static_cast<std::ptrdiff_t>(row) * words + w], colors + first);
+        }
+}
+
+// Bit k: the 64 colours from `a` and from `b` agree at k.
+Word Equal64(const std::uint8_t* a, const std::uint8_t* b) noexcept {
+#if defined(__SSE2__)
+    Word bits = 0;
+    for (int group = 0; group < 4; ++group) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16 * group));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * group));
+        bits |= static_cast<Word>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)))) << (16 * group);
+    }
+    return bits;
+#else
+    Word bits = 0;
+    for (int k = 0; k < wordBits; ++k)
+        bits |= static_cast<Word>(a[k] == b[k]) << k;
+    return bits;
+#endif
+}
+
+// Rows along x of whether each cell's colour is that of the cell `offset` further on. Bits past a row's end or
+// toward a neighbour outside the grid hold anything: the walk only asks about pairs of faces it has.
+void SameColorRows(const std::uint8_t* colors, Engine::Vector3Int size, int words, std::ptrdiff_t offset,
+                   Word* rows) noexcept {
+    for (int row = 0; row < size.y * size.z; ++row)
+        for (int w = 0; w < words; ++w) {
+            const std::uint8_t* at = colors + static_cast<std::ptrdiff_t>(row) * size.x + w * wordBits;
+            rows[static_cast<std::ptrdiff_t>(row) * words + w] = Equal64(at, at + offset);
+        }
 }
 
 #if defined(__SSE2__)
@@ -156,22 +198,8 @@ constexpr Word Span(int i, int count) noexcept {
     return (count >= wordBits ? ~Word{0} : (Word{1} << count) - 1) << i;
 }
 
-// Row operations over bits [i, i + count); rows of one word, the common case up to 64 cells, skip the word loop.
-template <bool oneWord>
-int RunFrom(const Word* row, int i, int words) noexcept {
-    int w = i / wordBits;
-    const int b = i % wordBits;
-    int run = std::countr_one(row[w] >> b);
-    if (oneWord || run < wordBits - b) return run;
-    for (++w; w < words; ++w) {
-        const int more = std::countr_one(row[w]);
-        run += more;
-        if (more < wordBits) break;
-    }
-    return run;
-}
-
-// Calls fn(word index, bit mask) for the words that bits [i, i + count) touch.
+// Calls fn(word index, bit mask) for the words that bits [i, i + count) touch; rows of one word, the common case
+// up to 64 cells, skip the word loop.
 template <bool oneWord, class Fn>
 void ForRange(int i, int count, Fn&& fn) {
     if (oneWord) return fn(0, Span(i, count));
@@ -196,128 +224,59 @@ void ClearRange(Word* row, int i, int count) noexcept {
     ForRange<oneWord>(i, count, [&](int w, Word bits) { row[w] &= ~bits; });
 }
 
-// Per-thread scratch, grown to the largest grid meshed on that thread and kept, so remeshing allocates nothing.
-std::vector<Word>& Scratch(std::size_t words) {
-    thread_local std::vector<Word> scratch;
-    if (scratch.size() < words) scratch.resize(words);
-    return scratch;
+// Faces from bit i on that continue the run: the next cell along holds a face of this side and has the colour of
+// the cell before it.
+template <bool oneWord>
+int RunFrom(const Word* side, const Word* same, int i, int words) noexcept {
+    if (oneWord) return 1 + std::countr_one(((side[0] >> 1) & same[0]) >> i);
+    int w = i / wordBits;
+    int b = i % wordBits;
+    int run = 1;
+    for (; w < words; ++w, b = 0) {
+        const Word next = w + 1 < words ? side[w + 1] << (wordBits - 1) : 0;
+        const int more = std::countr_one((((side[w] >> 1) | next) & same[w]) >> b);
+        run += more;
+        if (more < wordBits - b) break;
+    }
+    return run;
 }
 
-// Appends straight into the four lists' buffers, growing them by doubling; the lengths are set once at the end.
-class QuadWriter {
-public:
-    explicit QuadWriter(GreedyMesherJob& job) : _job(job) { Refresh(); }
-
-    void Add(const Engine::Vector3 (&corners)[4], int f, const Engine::Vector3& normal, const Engine::Vector4& color) {
-        if (_quads == _capacity) Grow();
-        const int vi = _quads * 4;
-        int* index = _triangles + _quads * 6;
-        index[0] = vi;
-        index[1] = vi + 2 - f;
-        index[2] = vi + 2 + f;
-        index[3] = vi + 3;
-        index[4] = vi + 1 + f;
-        index[5] = vi + 1 - f;
-        for (int k = 0; k < 4; ++k) {
-            _vertices[vi + k] = corners[k];
-            _normals[vi + k] = normal;
-            _colors[vi + k] = color;
-        }
-        ++_quads;
-    }
-
-    void Finish() const {
-        SetLengths();
-        _job.vertIndex = _quads * 4;
-    }
-
-private:
-    // A quad takes 6 indices, the index list's limit comes first.
-    static constexpr int maxQuads = std::numeric_limits<int>::max() / 6;
-
-    void SetLengths() const {
-        _job.vertices.Resize(_quads * 4, Engine::NativeArrayOptions::UninitializedMemory);
-        _job.normals.Resize(_quads * 4, Engine::NativeArrayOptions::UninitializedMemory);
-        _job.colors.Resize(_quads * 4, Engine::NativeArrayOptions::UninitializedMemory);
-        _job.triangles.Resize(_quads * 6, Engine::NativeArrayOptions::UninitializedMemory);
-    }
-
-    void Grow() {
-        if (_quads >= maxQuads) throw std::length_error("A greedy mesh holds at most 2^31 - 1 indices");
-        // Growing keeps only the list's length, so the quads written so far are counted in first.
-        SetLengths();
-        const int quads = static_cast<int>(std::min<long long>(std::max(256LL, 2LL * _quads), maxQuads));
-        _job.vertices.Reserve(quads * 4);
-        _job.normals.Reserve(quads * 4);
-        _job.colors.Reserve(quads * 4);
-        _job.triangles.Reserve(quads * 6);
-        Refresh();
-    }
-
-    void Refresh() noexcept {
-        _vertices = _job.vertices.data();
-        _normals = _job.normals.data();
-        _colors = _job.colors.data();
-        _triangles = _job.triangles.data();
-        const int vertexRoom = std::min({_job.vertices.Capacity(), _job.normals.Capacity(), _job.colors.Capacity()});
-        _capacity = std::min(vertexRoom / 4, _job.triangles.Capacity() / 6);
-    }
-
-    GreedyMesherJob& _job;
-    Engine::Vector3* _vertices = nullptr;
-    Engine::Vector3* _normals = nullptr;
-    Engine::Vector4* _colors = nullptr;
-    int* _triangles = nullptr;
-    int _quads = 0;
-    int _capacity = 0;
-};
-
-// What the walk over one axis reads: the grid, its rows of filled flags along u slice by slice, the two face masks
-// of the current plane and the colour of every palette index.
-struct AxisWalk {
-    const Voxel* cells;
-    Engine::Vector3Int size;
-    const Word* rows;
+// One axis as the walk reads it, layer by layer along d: rows along u of filled flags and of colour agreement
+// with the next cell along u and along v, every layer `size[v]` rows of `wordsU` words.
+struct AxisRows {
+    const Word* filled;
+    const Word* sameU;
+    const Word* sameV;
     int wordsU;
-    Word* plus;
-    Word* minus;
-    const Engine::Vector4* colors;
-    float scale;
 };
 
-// The axis is a template argument so every index into a vector and every stride is fixed at compile time.
+// Faces of plane p lie between layers p - 1 and p: toward +d on cells of layer p - 1, toward -d on layer p.
 template <int d, bool oneWord>
-void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
+void WalkAxis(const AxisRows& rows, Engine::Vector3Int size, const std::uint8_t* colors, Word* plus, Word* minus,
+              std::vector<Quad>& quads) {
     constexpr int u = (d + 1) % 3;
     constexpr int v = (d + 2) % 3;
-    const int stride[3] = {1, walk.size.x, walk.size.x * walk.size.y};
-    const int strideU = stride[u];
-    const int strideV = stride[v];
-    const int sv = walk.size[v];
-    const int wordsU = oneWord ? 1 : walk.wordsU;
+    const std::ptrdiff_t stride[3] = {1, size.x, static_cast<std::ptrdiff_t>(size.x) * size.y};
+    const int sv = size[v];
+    const int wordsU = oneWord ? 1 : rows.wordsU;
     const std::ptrdiff_t sliceWords = static_cast<std::ptrdiff_t>(sv) * wordsU;
-    Word* const plus = walk.plus;
-    Word* const minus = walk.minus;
-    Engine::Vector3 toward;
-    toward[d] = 1.f;
-    const Engine::Vector3 plusNormal = toward * 1.f;
-    const Engine::Vector3 minusNormal = toward * -1.f;
-    const float s = walk.scale;
 
-    for (int plane = 0; plane <= walk.size[d]; ++plane) {
-        const Word* below = plane > 0 ? walk.rows + (plane - 1) * sliceWords : nullptr;
-        const Word* above = plane < walk.size[d] ? walk.rows + plane * sliceWords : nullptr;
-        Word any = 0;
+    for (int plane = 0; plane <= size[d]; ++plane) {
+        const Word* below = plane > 0 ? rows.filled + (plane - 1) * sliceWords : nullptr;
+        const Word* above = plane < size[d] ? rows.filled + plane * sliceWords : nullptr;
+        std::size_t faces = 0;
         for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
             const Word b = below ? below[n] : 0;
             const Word a = above ? above[n] : 0;
             plus[n] = b & ~a;
             minus[n] = a & ~b;
-            any |= b ^ a;
+            faces += static_cast<std::size_t>(std::popcount(b ^ a));
         }
-        if (any == 0) continue;
+        if (faces == 0) continue;
+        // At most one quad a face; growing by doubling keeps the copies few.
+        if (quads.capacity() - quads.size() < faces)
+            quads.reserve(std::max(2 * quads.capacity(), quads.size() + faces));
 
-        const float planeAt = static_cast<float>(plane) - 0.5f;
         for (int j = 0; j < sv; ++j) {
             Word* plusRow = plus + j * wordsU;
             Word* minusRow = minus + j * wordsU;
@@ -325,39 +284,21 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
                 while (const Word found = plusRow[wi] | minusRow[wi]) {
                     const int bit = std::countr_zero(found);
                     const int i = wi * wordBits + bit;
-                    const bool isPlus = (plusRow[wi] >> bit & 1) != 0;
-                    Word* sideRows = isPlus ? plus : minus;
-                    const Voxel* row = walk.cells + (isPlus ? plane - 1 : plane) * stride[d] + j * strideV;
-                    const std::uint8_t color = row[i * strideU].color;
+                    const bool towardPlus = (plusRow[wi] >> bit & 1) != 0;
+                    const int layer = towardPlus ? plane - 1 : plane;
+                    Word* side = towardPlus ? plus : minus;
+                    const Word* sameU = rows.sameU + layer * sliceWords;
+                    const Word* sameV = rows.sameV + layer * sliceWords;
 
-                    const int run = RunFrom<oneWord>(sideRows + j * wordsU, i, wordsU);
-                    int w = 1;
-                    while (w < run && row[(i + w) * strideU].color == color)
-                        ++w;
+                    const int w = RunFrom<oneWord>(side + j * wordsU, sameU + j * wordsU, i, wordsU);
                     int h = 1;
-                    for (; j + h < sv; ++h) {
-                        if (!AllSet<oneWord>(sideRows + (j + h) * wordsU, i, w)) break;
-                        const Voxel* next = row + h * strideV;
-                        int k = 0;
-                        while (k < w && next[(i + k) * strideU].color == color)
-                            ++k;
-                        if (k < w) break;
-                    }
+                    while (j + h < sv && AllSet<oneWord>(side + (j + h) * wordsU, i, w) &&
+                           AllSet<oneWord>(sameV + (j + h - 1) * wordsU, i, w))
+                        ++h;
                     for (int l = 0; l < h; ++l)
-                        ClearRange<oneWord>(sideRows + (j + l) * wordsU, i, w);
-
-                    // Corners bottom-left, bottom-right (+v), top-left (+u), top-right, each scaled as a whole.
-                    const float u0 = static_cast<float>(i) - 0.5f, v0 = static_cast<float>(j) - 0.5f;
-                    const float u1 = u0 + static_cast<float>(w), v1 = v0 + static_cast<float>(h);
-                    Engine::Vector3 corners[4];
-                    for (Engine::Vector3& corner : corners)
-                        corner[d] = planeAt * s;
-                    corners[0][u] = u0 * s, corners[0][v] = v0 * s;
-                    corners[1][u] = u0 * s, corners[1][v] = v1 * s;
-                    corners[2][u] = u1 * s, corners[2][v] = v0 * s;
-                    corners[3][u] = u1 * s, corners[3][v] = v1 * s;
-                    // Faces toward +d belong to the cell below the plane and wind the other way round.
-                    writer.Add(corners, isPlus ? -1 : 1, isPlus ? plusNormal : minusNormal, walk.colors[color]);
+                        ClearRange<oneWord>(side + (j + l) * wordsU, i, w);
+                    const std::uint8_t color = colors[layer * stride[d] + i * stride[u] + j * stride[v]];
+                    quads.push_back({plane, i, j, w, h, color, towardPlus});
                 }
             }
         }
@@ -365,76 +306,196 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
 }
 
 template <int d>
-void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
-    if (walk.wordsU == 1)
-        WalkAxis<d, true>(walk, writer);
+void WalkAxis(const AxisRows& rows, Engine::Vector3Int size, const std::uint8_t* colors, Word* plus, Word* minus,
+              std::vector<Quad>& quads) {
+    if (rows.wordsU == 1)
+        WalkAxis<d, true>(rows, size, colors, plus, minus, quads);
     else
-        WalkAxis<d, false>(walk, writer);
+        WalkAxis<d, false>(rows, size, colors, plus, minus, quads);
+}
+
+// What writing the quads of one axis needs besides the quads.
+struct Output {
+    Engine::Vector3* vertices;
+    Engine::Vector3* normals;
+    Engine::Color* colors;
+    std::uint32_t* triangles;
+    const Engine::Color* colorOf;
+    float scale;
+    Engine::Vector3 min, max;
+};
+
+// Writes whole quads with one copy per stream: four corners bottom-left, bottom-right (+v), top-left (+u),
+// top-right, each scaled as a whole; four normals; four colours; six indices. Faces toward +d belong to the cell
+// below the plane and wind the other way round.
+template <int d>
+void WriteQuads(std::span<const Quad> quads, std::uint32_t firstVertex, Output& out) noexcept {
+    constexpr int u = (d + 1) % 3;
+    constexpr int v = (d + 2) % 3;
+    std::array<Engine::Vector3, 4> normalsOf[2];
+    for (int plus = 0; plus < 2; ++plus) {
+        Engine::Vector3 normal;
+        normal[d] = plus ? 1.f : -1.f;
+        normalsOf[plus].fill(normal);
+    }
+    const float s = out.scale;
+    Engine::Vector3 lo = out.min, hi = out.max;
+    std::uint32_t vi = firstVertex;
+    Engine::Vector3* vertex = out.vertices + vi;
+    Engine::Vector3* normal = out.normals + vi;
+    Engine::Color* color = out.colors + vi;
+    std::uint32_t* index = out.triangles + vi / 4 * 6;
+    for (const Quad& quad : quads) {
+        const float at = (static_cast<float>(quad.plane) - 0.5f) * s;
+        const float u0 = static_cast<float>(quad.i) - 0.5f, v0 = static_cast<float>(quad.j) - 0.5f;
+        const float u1 = u0 + static_cast<float>(quad.w), v1 = v0 + static_cast<float>(quad.h);
+        std::array<Engine::Vector3, 4> corners;
+        for (Engine::Vector3& corner : corners)
+            corner[d] = at;
+        corners[0][u] = u0 * s, corners[0][v] = v0 * s;
+        corners[1][u] = u0 * s, corners[1][v] = v1 * s;
+        corners[2][u] = u1 * s, corners[2][v] = v0 * s;
+        corners[3][u] = u1 * s, corners[3][v] = v1 * s;
+        std::memcpy(vertex, corners.data(), sizeof(corners));
+        std::memcpy(normal, normalsOf[quad.towardPlus].data(), sizeof(corners));
+        const Engine::Color c = out.colorOf[quad.color];
+        const Engine::Color four[4] = {c, c, c, c};
+        std::memcpy(color, four, sizeof(four));
+        const std::uint32_t f = quad.towardPlus ? 0 : 2;
+        const std::uint32_t triangle[6] = {vi, vi + 3 - f, vi + 1 + f, vi + 3, vi + f, vi + 2 - f};
+        std::memcpy(index, triangle, sizeof(triangle));
+        // Every component of a corner is that of the first or the last corner.
+        for (const Engine::Vector3& p : {corners[0], corners[3]}) {
+            lo = Engine::Vector3(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+            hi = Engine::Vector3(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+        }
+        vi += 4, vertex += 4, normal += 4, color += 4, index += 6;
+    }
+    out.min = lo;
+    out.max = hi;
 }
 
 } // namespace
 
-int GreedyMesherJob::GetMaskLength(Engine::Vector3Int length) noexcept {
-    const int largest = std::max({length.x, length.y, length.z});
-    return largest * largest;
-}
-
 void GreedyMesherJob::Execute() {
+    if (!vertices || !triangles || !normals || !colors)
+        throw std::invalid_argument("A greedy job needs all four output lists");
     vertIndex = 0;
-    vertices.Clear();
-    triangles.Clear();
-    normals.Clear();
-    colors.Clear();
+    vertices->clear();
+    triangles->clear();
+    normals->clear();
+    colors->clear();
+    if (extent.Length() >= 2) extent[0] = extent[1] = Engine::Vector3();
     if (inputSize.x <= 0 || inputSize.y <= 0 || inputSize.z <= 0 || startD >= endD) return;
 
+    GreedyScratch own;
+    GreedyScratch& memory = scratch ? *scratch : own;
     const Engine::Vector3Int size = inputSize;
     const int words[3] = {WordsFor(size.x), WordsFor(size.y), WordsFor(size.z)};
-    // Rows along x for every (y, z); along y for every (x, z) and along z for every (x, y) when those axes are meshed.
-    const std::size_t alongX = static_cast<std::size_t>(size.y) * size.z * words[0];
     const int firstAxis = std::max(startD, 0);
     const int lastAxis = std::min(endD, 3);
     const auto meshes = [&](int d) { return firstAxis <= d && d < lastAxis; };
-    const std::size_t alongY = meshes(0) ? static_cast<std::size_t>(size.x) * size.z * words[1] : 0;
-    const std::size_t alongZ = meshes(1) ? static_cast<std::size_t>(size.x) * size.y * words[2] : 0;
-    std::size_t planeWords = 0;
-    for (int d = 0; d < 3; ++d)
+
+    // Colours with room for the comparisons to read one layer and one word past the grid; rows along x of
+    // filled flags and colour agreement along x, y and z; the rows of the axis being walked along its own u, v;
+    // the two face masks of one plane.
+    const std::size_t cells = static_cast<std::size_t>(size.x) * size.y * size.z;
+    const std::size_t colorWords = (cells + static_cast<std::size_t>(size.x) * size.y + 2 * wordBits) / 8;
+    const std::size_t alongX = static_cast<std::size_t>(size.y) * size.z * words[0];
+    std::size_t axisWords = 0, planeWords = 0;
+    for (int d = 0; d < 3; ++d) {
+        const std::size_t layers = static_cast<std::size_t>(size[d]) * size[(d + 2) % 3] * words[(d + 1) % 3];
+        if (d < 2 && meshes(d)) axisWords = std::max(axisWords, 3 * layers);
         planeWords = std::max(planeWords, static_cast<std::size_t>(size[(d + 2) % 3]) * words[(d + 1) % 3]);
-    std::vector<Word>& scratch = Scratch(alongX + alongY + alongZ + 2 * planeWords);
-    Word* rowsX = scratch.data();
-    Word* rowsY = rowsX + alongX;
-    Word* rowsZ = rowsY + alongY;
-    Word* plus = rowsZ + alongZ;
+    }
+    if (memory.rows.size() < colorWords + 4 * alongX + axisWords + 2 * planeWords)
+        memory.rows.resize(colorWords + 4 * alongX + axisWords + 2 * planeWords);
+    auto* colorPlane = reinterpret_cast<std::uint8_t*>(memory.rows.data());
+    Word* filledX = memory.rows.data() + colorWords;
+    Word* sameX = filledX + alongX;
+    Word* sameY = sameX + alongX;
+    Word* sameZ = sameY + alongX;
+    Word* axis = sameZ + alongX;
+    Word* plus = axis + axisWords;
     Word* minus = plus + planeWords;
 
-    const Voxel* cells = inputVoxels.data();
-    BuildRowsAlongX(cells, size, words[0], rowsX);
-    if (alongY > 0)
-        for (int z = 0; z < size.z; ++z)
-            TransposeBits(rowsX + static_cast<std::ptrdiff_t>(z) * size.y * words[0], words[0], size.y, size.x,
-                          rowsY + static_cast<std::ptrdiff_t>(z) * words[1],
-                          static_cast<std::ptrdiff_t>(size.z) * words[1]);
-    if (alongZ > 0)
-        for (int y = 0; y < size.y; ++y)
-            TransposeBits(rowsX + static_cast<std::ptrdiff_t>(y) * words[0],
-                          static_cast<std::ptrdiff_t>(size.y) * words[0], size.z, size.x,
-                          rowsZ + static_cast<std::ptrdiff_t>(y) * size.x * words[2], words[2]);
+    PackGrid(inputVoxels.data(), size, words[0], filledX, colorPlane);
+    const std::ptrdiff_t layerCells = static_cast<std::ptrdiff_t>(size.x) * size.y;
+    if (meshes(1) || meshes(2)) SameColorRows(colorPlane, size, words[0], 1, sameX);
+    if (meshes(0) || meshes(2)) SameColorRows(colorPlane, size, words[0], size.x, sameY);
+    if (meshes(0) || meshes(1)) SameColorRows(colorPlane, size, words[0], layerCells, sameZ);
 
-    // Colour indices the palette lacks map to the stand-in, so the walk looks colours up without a check.
-    std::array<Engine::Vector4, 256> colorOf;
-    colorOf.fill(missingColor);
-    std::copy_n(inputPalette.data(), std::min(inputPalette.Length(), 256), colorOf.begin());
-
-    QuadWriter writer(*this);
-    const AxisWalk walk{cells, size, nullptr, 0, plus, minus, colorOf.data(), inputTargetSize};
+    std::vector<Quad>& quads = memory.quads;
+    quads.clear();
+    std::size_t ends[3] = {};
     for (int d = firstAxis; d < lastAxis; ++d) {
-        AxisWalk axis = walk;
-        axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
-        axis.wordsU = words[(d + 1) % 3];
-        if (d == 0) WalkAxis<0>(axis, writer);
-        if (d == 1) WalkAxis<1>(axis, writer);
-        if (d == 2) WalkAxis<2>(axis, writer);
+        AxisRows rows{filledX, sameX, sameY, words[0]};
+        if (d < 2) {
+            // Layer c, row r of the axis takes bit c of row r's words along x: one transposition per layer of
+            // the grid along the other axis.
+            const int wordsU = words[(d + 1) % 3];
+            const std::size_t part = static_cast<std::size_t>(size[d]) * size[(d + 2) % 3] * wordsU;
+            const Word* sources[3] = {filledX, d == 0 ? sameY : sameZ, d == 0 ? sameZ : sameX};
+            for (int k = 0; k < 3; ++k) {
+                Word* target = axis + k * part;
+                if (d == 0)
+                    for (int z = 0; z < size.z; ++z)
+                        TransposeBits(sources[k] + static_cast<std::ptrdiff_t>(z) * size.y * words[0], words[0], size.y,
+                                      size.x, target + static_cast<std::ptrdiff_t>(z) * wordsU,
+                                      static_cast<std::ptrdiff_t>(size.z) * wordsU);
+                else
+                    for (int y = 0; y < size.y; ++y)
+                        TransposeBits(sources[k] + static_cast<std::ptrdiff_t>(y) * words[0],
+                                      static_cast<std::ptrdiff_t>(size.y) * words[0], size.z, size.x,
+                                      target + static_cast<std::ptrdiff_t>(y) * size.x * wordsU, wordsU);
+            }
+            rows = {axis, axis + part, axis + 2 * part, wordsU};
+        }
+        if (d == 0) WalkAxis<0>(rows, size, colorPlane, plus, minus, quads);
+        if (d == 1) WalkAxis<1>(rows, size, colorPlane, plus, minus, quads);
+        if (d == 2) WalkAxis<2>(rows, size, colorPlane, plus, minus, quads);
+        ends[d] = quads.size();
     }
-    writer.Finish();
+
+    // A quad takes 6 indices, the index list's limit comes first.
+    if (quads.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 6)) {
+        memory.Trim();
+        throw std::length_error("A greedy mesh holds at most 2^31 - 1 indices");
+    }
+    // Colour indices the palette lacks map to the stand-in, so the writer looks colours up without a check.
+    std::array<Engine::Color, 256> colorOf;
+    const Engine::Color missing(missingColor.x, missingColor.y, missingColor.z, missingColor.w);
+    colorOf.fill(missing);
+    for (int c = 0; c < std::min(inputPalette.Length(), 256); ++c) {
+        const Engine::Vector4& entry = inputPalette[c];
+        colorOf[static_cast<std::size_t>(c)] = Engine::Color(entry.x, entry.y, entry.z, entry.w);
+    }
+
+    constexpr float largest = std::numeric_limits<float>::max();
+    Engine::MeshBufferPool::Resize(*vertices, quads.size() * 4);
+    Engine::MeshBufferPool::Resize(*normals, quads.size() * 4);
+    Engine::MeshBufferPool::Resize(*colors, quads.size() * 4);
+    Engine::MeshBufferPool::Resize(*triangles, quads.size() * 6);
+    Output out{vertices->data(),
+               normals->data(),
+               colors->data(),
+               triangles->data(),
+               colorOf.data(),
+               inputTargetSize,
+               Engine::Vector3(largest, largest, largest),
+               Engine::Vector3(-largest, -largest, -largest)};
+    std::size_t begin = 0;
+    for (int d = firstAxis; d < lastAxis; ++d) {
+        const std::span<const Quad> part(quads.data() + begin, ends[d] - begin);
+        const auto first = static_cast<std::uint32_t>(begin * 4);
+        if (d == 0) WriteQuads<0>(part, first, out);
+        if (d == 1) WriteQuads<1>(part, first, out);
+        if (d == 2) WriteQuads<2>(part, first, out);
+        begin = ends[d];
+    }
+    vertIndex = static_cast<int>(quads.size() * 4);
+    if (extent.Length() >= 2 && !quads.empty()) extent[0] = out.min, extent[1] = out.max;
+    memory.Trim();
 }
 
 } // namespace Krumbel
