@@ -12,8 +12,11 @@
 #include "engine/core/Mathf.hpp"
 #include "engine/jobs/JobExecutorScope.hpp"
 #include "engine/jobs/JobSystem.hpp"
+#include "engine/render/MeshBufferPool.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <cmath>
 #include <map>
@@ -132,6 +135,56 @@ void WallTimeCases(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_MesherWallTime<Krumbel::GreedyMesher>)->Apply(WallTimeCases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MesherWallTime<Krumbel::TripleGreedyMesher>)->Apply(WallTimeCases)->Unit(benchmark::kMillisecond);
+
+// Prepare to finished mesh on the calling thread: a mesher made for the run (its first mesh) against one kept
+// from run to run (a warm one). Meshes are dropped at once, as a replaced mesh would be.
+template <class Mesher, bool fresh>
+void BM_MeshOnCaller(benchmark::State& state) {
+    const VoxelData& data = GridOf(static_cast<Shape>(state.range(0)), static_cast<int>(state.range(1)));
+    std::unique_ptr<Mesher> kept = std::make_unique<Mesher>(1.f, data);
+    for (auto _ : state) {
+        if (fresh) {
+            state.PauseTiming();
+            kept.reset();
+            state.ResumeTiming();
+            kept = std::make_unique<Mesher>(1.f, data);
+        }
+        kept->Prepare(data);
+        benchmark::DoNotOptimize(kept->CreateMeshInstantly());
+    }
+}
+void CallerCases(benchmark::internal::Benchmark* b) {
+    for (int shape : {Solid, Sphere, Terrain, Random, Checkerboard})
+        b->Args({shape, 62});
+    for (int shape : {Sphere, Terrain})
+        b->Args({shape, 256});
+    b->ArgNames({"shape", "side"});
+}
+BENCHMARK(BM_MeshOnCaller<Krumbel::GreedyMesher, true>)->Apply(CallerCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeshOnCaller<Krumbel::GreedyMesher, false>)->Apply(CallerCases)->Unit(benchmark::kMillisecond);
+
+// Heap a mesher holds after one mesh, beyond its copy of the cells, once the mesh is gone and spare mesh buffers
+// are dropped; and what is left once the mesher is gone too.
+void BM_MesherMemory(benchmark::State& state) {
+    const VoxelData& data = GridOf(static_cast<Shape>(state.range(0)), static_cast<int>(state.range(1)));
+    const auto inUse = [] {
+        Engine::MeshBufferPool::Clear();
+        return static_cast<double>(mallinfo2().uordblks);
+    };
+    double kept = 0, left = 0;
+    for (auto _ : state) {
+        const double before = inUse();
+        auto mesher = std::make_unique<Krumbel::GreedyMesher>(1.f, data);
+        mesher->Prepare(data);
+        mesher->CreateMeshInstantly();
+        kept = inUse() - before - static_cast<double>(data.voxels.Length()) * sizeof(Voxel);
+        mesher.reset();
+        left = inUse() - before;
+    }
+    state.counters["keptMB"] = kept / (1 << 20);
+    state.counters["leftMB"] = left / (1 << 20);
+}
+BENCHMARK(BM_MesherMemory)->Args({Sphere, 256})->Args({Terrain, 256})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MeshJob(benchmark::State& state) {
     const int quads = static_cast<int>(state.range(0)) / 4;

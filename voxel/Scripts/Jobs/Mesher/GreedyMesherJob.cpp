@@ -241,6 +241,35 @@ int RunFrom(const Word* side, const Word* same, int i, int words) noexcept {
     return run;
 }
 
+// The merged quads in the scratch list, whose length is its room: growing by doubling keeps copies few, and
+// storing through a pointer keeps the walk's inner loop free of calls.
+class QuadList {
+public:
+    explicit QuadList(std::vector<Quad>& list) : _list(list) { Refresh(); }
+
+    void Add(const Quad& quad) {
+        if (_count == _room) Grow();
+        _items[_count++] = quad;
+    }
+    std::size_t size() const noexcept { return _count; }
+    const Quad* data() const noexcept { return _items; }
+
+private:
+    void Grow() {
+        _list.resize(std::max<std::size_t>(1024, 2 * _list.size()));
+        Refresh();
+    }
+    void Refresh() noexcept {
+        _items = _list.data();
+        _room = _list.size();
+    }
+
+    std::vector<Quad>& _list;
+    Quad* _items = nullptr;
+    std::size_t _count = 0;
+    std::size_t _room = 0;
+};
+
 // One axis as the walk reads it, layer by layer along d: rows along u of filled flags and of colour agreement
 // with the next cell along u and along v, every layer `size[v]` rows of `wordsU` words.
 struct AxisRows {
@@ -253,7 +282,7 @@ struct AxisRows {
 // Faces of plane p lie between layers p - 1 and p: toward +d on cells of layer p - 1, toward -d on layer p.
 template <int d, bool oneWord>
 void WalkAxis(const AxisRows& rows, Engine::Vector3Int size, const std::uint8_t* colors, Word* plus, Word* minus,
-              std::vector<Quad>& quads) {
+              QuadList& quads) {
     constexpr int u = (d + 1) % 3;
     constexpr int v = (d + 2) % 3;
     const std::ptrdiff_t stride[3] = {1, size.x, static_cast<std::ptrdiff_t>(size.x) * size.y};
@@ -264,18 +293,15 @@ void WalkAxis(const AxisRows& rows, Engine::Vector3Int size, const std::uint8_t*
     for (int plane = 0; plane <= size[d]; ++plane) {
         const Word* below = plane > 0 ? rows.filled + (plane - 1) * sliceWords : nullptr;
         const Word* above = plane < size[d] ? rows.filled + plane * sliceWords : nullptr;
-        std::size_t faces = 0;
+        Word any = 0;
         for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
             const Word b = below ? below[n] : 0;
             const Word a = above ? above[n] : 0;
             plus[n] = b & ~a;
             minus[n] = a & ~b;
-            faces += static_cast<std::size_t>(std::popcount(b ^ a));
+            any |= b ^ a;
         }
-        if (faces == 0) continue;
-        // At most one quad a face; growing by doubling keeps the copies few.
-        if (quads.capacity() - quads.size() < faces)
-            quads.reserve(std::max(2 * quads.capacity(), quads.size() + faces));
+        if (any == 0) continue;
 
         for (int j = 0; j < sv; ++j) {
             Word* plusRow = plus + j * wordsU;
@@ -298,7 +324,7 @@ void WalkAxis(const AxisRows& rows, Engine::Vector3Int size, const std::uint8_t*
                     for (int l = 0; l < h; ++l)
                         ClearRange<oneWord>(side + (j + l) * wordsU, i, w);
                     const std::uint8_t color = colors[layer * stride[d] + i * stride[u] + j * stride[v]];
-                    quads.push_back({plane, i, j, w, h, color, towardPlus});
+                    quads.Add({plane, i, j, w, h, color, towardPlus});
                 }
             }
         }
@@ -307,7 +333,7 @@ void WalkAxis(const AxisRows& rows, Engine::Vector3Int size, const std::uint8_t*
 
 template <int d>
 void WalkAxis(const AxisRows& rows, Engine::Vector3Int size, const std::uint8_t* colors, Word* plus, Word* minus,
-              std::vector<Quad>& quads) {
+              QuadList& quads) {
     if (rows.wordsU == 1)
         WalkAxis<d, true>(rows, size, colors, plus, minus, quads);
     else
@@ -332,47 +358,46 @@ template <int d>
 void WriteQuads(std::span<const Quad> quads, std::uint32_t firstVertex, Output& out) noexcept {
     constexpr int u = (d + 1) % 3;
     constexpr int v = (d + 2) % 3;
-    std::array<Engine::Vector3, 4> normalsOf[2];
-    for (int plus = 0; plus < 2; ++plus) {
-        Engine::Vector3 normal;
-        normal[d] = plus ? 1.f : -1.f;
-        normalsOf[plus].fill(normal);
+    float normalsOf[2][12] = {};
+    for (int k = 0; k < 4; ++k) {
+        normalsOf[0][3 * k + d] = -1.f;
+        normalsOf[1][3 * k + d] = 1.f;
     }
     const float s = out.scale;
-    Engine::Vector3 lo = out.min, hi = out.max;
+    float lo[3] = {out.min.x, out.min.y, out.min.z}, hi[3] = {out.max.x, out.max.y, out.max.z};
     std::uint32_t vi = firstVertex;
-    Engine::Vector3* vertex = out.vertices + vi;
-    Engine::Vector3* normal = out.normals + vi;
-    Engine::Color* color = out.colors + vi;
+    auto* vertex = reinterpret_cast<float*>(out.vertices + vi);
+    auto* normal = reinterpret_cast<float*>(out.normals + vi);
+    auto* color = reinterpret_cast<float*>(out.colors + vi);
     std::uint32_t* index = out.triangles + vi / 4 * 6;
     for (const Quad& quad : quads) {
         const float at = (static_cast<float>(quad.plane) - 0.5f) * s;
         const float u0 = static_cast<float>(quad.i) - 0.5f, v0 = static_cast<float>(quad.j) - 0.5f;
-        const float u1 = u0 + static_cast<float>(quad.w), v1 = v0 + static_cast<float>(quad.h);
-        std::array<Engine::Vector3, 4> corners;
-        for (Engine::Vector3& corner : corners)
-            corner[d] = at;
-        corners[0][u] = u0 * s, corners[0][v] = v0 * s;
-        corners[1][u] = u0 * s, corners[1][v] = v1 * s;
-        corners[2][u] = u1 * s, corners[2][v] = v0 * s;
-        corners[3][u] = u1 * s, corners[3][v] = v1 * s;
-        std::memcpy(vertex, corners.data(), sizeof(corners));
-        std::memcpy(normal, normalsOf[quad.towardPlus].data(), sizeof(corners));
-        const Engine::Color c = out.colorOf[quad.color];
-        const Engine::Color four[4] = {c, c, c, c};
+        const float u1 = (u0 + static_cast<float>(quad.w)) * s, v1 = (v0 + static_cast<float>(quad.h)) * s;
+        const float us[2] = {u0 * s, u1}, vs[2] = {v0 * s, v1};
+        float corners[12];
+        for (int k = 0; k < 4; ++k) {
+            corners[3 * k + d] = at;
+            corners[3 * k + u] = us[k >> 1];
+            corners[3 * k + v] = vs[k & 1];
+        }
+        std::memcpy(vertex, corners, sizeof(corners));
+        std::memcpy(normal, normalsOf[quad.towardPlus], sizeof(corners));
+        float four[16];
+        for (int k = 0; k < 4; ++k)
+            std::memcpy(four + 4 * k, &out.colorOf[quad.color], sizeof(Engine::Color));
         std::memcpy(color, four, sizeof(four));
         const std::uint32_t f = quad.towardPlus ? 0 : 2;
         const std::uint32_t triangle[6] = {vi, vi + 3 - f, vi + 1 + f, vi + 3, vi + f, vi + 2 - f};
         std::memcpy(index, triangle, sizeof(triangle));
         // Every component of a corner is that of the first or the last corner.
-        for (const Engine::Vector3& p : {corners[0], corners[3]}) {
-            lo = Engine::Vector3(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
-            hi = Engine::Vector3(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
-        }
-        vi += 4, vertex += 4, normal += 4, color += 4, index += 6;
+        lo[d] = std::min(lo[d], at), hi[d] = std::max(hi[d], at);
+        lo[u] = std::min(std::min(lo[u], us[0]), us[1]), hi[u] = std::max(std::max(hi[u], us[0]), us[1]);
+        lo[v] = std::min(std::min(lo[v], vs[0]), vs[1]), hi[v] = std::max(std::max(hi[v], vs[0]), vs[1]);
+        vi += 4, vertex += 12, normal += 12, color += 16, index += 6;
     }
-    out.min = lo;
-    out.max = hi;
+    out.min = Engine::Vector3(lo[0], lo[1], lo[2]);
+    out.max = Engine::Vector3(hi[0], hi[1], hi[2]);
 }
 
 } // namespace
@@ -381,12 +406,14 @@ void GreedyMesherJob::Execute() {
     if (!vertices || !triangles || !normals || !colors)
         throw std::invalid_argument("A greedy job needs all four output lists");
     vertIndex = 0;
-    vertices->clear();
-    triangles->clear();
-    normals->clear();
-    colors->clear();
     if (extent.Length() >= 2) extent[0] = extent[1] = Engine::Vector3();
-    if (inputSize.x <= 0 || inputSize.y <= 0 || inputSize.z <= 0 || startD >= endD) return;
+    if (inputSize.x <= 0 || inputSize.y <= 0 || inputSize.z <= 0 || startD >= endD) {
+        vertices->clear();
+        triangles->clear();
+        normals->clear();
+        colors->clear();
+        return;
+    }
 
     GreedyScratch own;
     GreedyScratch& memory = scratch ? *scratch : own;
@@ -425,8 +452,7 @@ void GreedyMesherJob::Execute() {
     if (meshes(0) || meshes(2)) SameColorRows(colorPlane, size, words[0], size.x, sameY);
     if (meshes(0) || meshes(1)) SameColorRows(colorPlane, size, words[0], layerCells, sameZ);
 
-    std::vector<Quad>& quads = memory.quads;
-    quads.clear();
+    QuadList quads(memory.quads);
     std::size_t ends[3] = {};
     for (int d = firstAxis; d < lastAxis; ++d) {
         AxisRows rows{filledX, sameX, sameY, words[0]};
@@ -494,7 +520,7 @@ void GreedyMesherJob::Execute() {
         begin = ends[d];
     }
     vertIndex = static_cast<int>(quads.size() * 4);
-    if (extent.Length() >= 2 && !quads.empty()) extent[0] = out.min, extent[1] = out.max;
+    if (extent.Length() >= 2 && quads.size() > 0) extent[0] = out.min, extent[1] = out.max;
     memory.Trim();
 }
 
