@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <span>
 #include <stdexcept>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -21,117 +21,78 @@ namespace Krumbel {
 
 namespace {
 
-// The grid is packed once into a plane of colours (a byte a cell) and rows of bits along x, 64 cells to a word:
-// filled flags, and whether a cell has the colour of its neighbour along x, y and z. Faces are found a word at a
-// time (a cell filled, its neighbour across the plane not), and runs of one colour are measured with bit counts,
-// so the walk reads a colour once per quad.
+// The grid is walked as rows of filled flags, 64 cells to a word, so faces are found a word at a time: a face lies
+// where a cell is filled and its neighbour across the plane is not. Colours are read from the grid only for faces.
 using Word = std::uint64_t;
-using Quad = GreedyScratch::Quad;
 constexpr int wordBits = 64;
 
 constexpr int WordsFor(int bits) noexcept {
     return (bits + wordBits - 1) / wordBits;
 }
 
-void PackCells(const Voxel* cells, int count, Word& filled, std::uint8_t* colors) noexcept {
+Word FilledBits(const Voxel* cells, int count) noexcept {
     Word bits = 0;
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < count; ++k)
         bits |= static_cast<Word>(cells[k].active != 0) << k;
-        colors[k] = cells[k].color;
-    }
-    filled = bits;
+    return bits;
+}
+
+void BuildRowsAlongXScalar(const Voxel* cells, Engine::Vector3Int size, int words, Word* rows) noexcept {
+    for (int row = 0; row < size.y * size.z; ++row)
+        for (int w = 0; w < words; ++w)
+            rows[row * words + w] = FilledBits(cells + static_cast<std::ptrdiff_t>(row) * size.x + w * wordBits,
+                                               std::min(wordBits, size.x - w * wordBits));
 }
 
 #if KRUMBEL_GATHER_SSSE3
-// 64 cells from the 192 bytes behind `cells`: colour k is byte 3k, the filled flag byte 3k + 1, gathered 16 cells
-// at a time from three 16-byte loads.
-__attribute__((target("ssse3"))) Word PackCells64(const Voxel* cells, std::uint8_t* colors) noexcept {
+// Filled flags of 64 cells, reading all 192 bytes behind `cells`: the filled byte of cell k is byte 3k + 1, gathered
+// 16 cells at a time from three 16-byte loads.
+__attribute__((target("ssse3"))) Word FilledBits64(const Voxel* cells) noexcept {
     const auto* bytes = reinterpret_cast<const __m128i*>(cells);
-    const __m128i filledA = _mm_setr_epi8(1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m128i filledB = _mm_setr_epi8(-1, -1, -1, -1, -1, 0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1);
-    const __m128i filledC = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14);
-    const __m128i colorA = _mm_setr_epi8(0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m128i colorB = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14, -1, -1, -1, -1, -1);
-    const __m128i colorC = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 4, 7, 10, 13);
+    const __m128i first = _mm_setr_epi8(1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i second = _mm_setr_epi8(-1, -1, -1, -1, -1, 0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1);
+    const __m128i third = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14);
     Word bits = 0;
     for (int group = 0; group < 4; ++group) {
-        const __m128i a = _mm_loadu_si128(bytes + 3 * group);
-        const __m128i b = _mm_loadu_si128(bytes + 3 * group + 1);
-        const __m128i c = _mm_loadu_si128(bytes + 3 * group + 2);
-        const __m128i filled = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, filledA), _mm_shuffle_epi8(b, filledB)),
-                                            _mm_shuffle_epi8(c, filledC));
-        const __m128i color = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, colorA), _mm_shuffle_epi8(b, colorB)),
-                                           _mm_shuffle_epi8(c, colorC));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(colors + 16 * group), color);
+        const __m128i a = _mm_shuffle_epi8(_mm_loadu_si128(bytes + 3 * group), first);
+        const __m128i b = _mm_shuffle_epi8(_mm_loadu_si128(bytes + 3 * group + 1), second);
+        const __m128i c = _mm_shuffle_epi8(_mm_loadu_si128(bytes + 3 * group + 2), third);
+        const __m128i filled = _mm_or_si128(_mm_or_si128(a, b), c);
         const auto empty = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(filled, _mm_setzero_si128())));
         bits |= static_cast<Word>(~empty & 0xFFFFu) << (16 * group);
     }
     return bits;
 }
 
-// A short row may read into the next one as long as the grid goes on that far: the extra bits are cut and the
-// extra colours are written over by the next row.
-__attribute__((target("ssse3"))) void PackGridSsse3(const Voxel* cells, Engine::Vector3Int size, int words,
-                                                    Word* filled, std::uint8_t* colors) noexcept {
+// A short row may read into the next one as long as the grid goes on that far; the extra bits are cut.
+__attribute__((target("ssse3"))) void BuildRowsAlongXSsse3(const Voxel* cells, Engine::Vector3Int size, int words,
+                                                           Word* rows) noexcept {
     const std::ptrdiff_t total = static_cast<std::ptrdiff_t>(size.x) * size.y * size.z;
     for (int row = 0; row < size.y * size.z; ++row) {
         const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * size.x;
         for (int w = 0; w < words; ++w) {
             const std::ptrdiff_t first = start + w * wordBits;
             const int count = std::min(wordBits, size.x - w * wordBits);
-            Word& bits = filled[static_cast<std::ptrdiff_t>(row) * words + w];
+            Word bits;
             if (first + wordBits <= total) {
-                bits = PackCells64(cells + first, colors + first);
+                bits = FilledBits64(cells + first);
                 if (count < wordBits) bits &= (Word{1} << count) - 1;
             } else {
-                PackCells(cells + first, count, bits, colors + first);
+                bits = FilledBits(cells + first, count);
             }
+            rows[row * words + w] = bits;
         }
     }
 }
 #endif
 
-// Filled rows along x, one per (y, z), each `words` long, and the colour of every cell.
-void PackGrid(const Voxel* cells, Engine::Vector3Int size, int words, Word* filled, std::uint8_t* colors) noexcept {
+// Rows of filled flags along x, one per (y, z), each `words` long.
+void BuildRowsAlongX(const Voxel* cells, Engine::Vector3Int size, int words, Word* rows) noexcept {
 #if KRUMBEL_GATHER_SSSE3
     static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    if (ssse3) return PackGridSsse3(cells, size, words, filled, colors);
+    if (ssse3) return BuildRowsAlongXSsse3(cells, size, words, rows);
 #endif
-    for (int row = 0; row < size.y * size.z; ++row)
-        for (int w = 0; w < words; ++w) {
-            const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(row) * size.x + w * wordBits;
-            PackCells(cells + first, std::min(wordBits, size.x - w * wordBits),
-                      filled[static_cast<std::ptrdiff_t>(row) * words + w], colors + first);
-        }
-}
-
-// Bit k: the 64 colours from `a` and from `b` agree at k.
-Word Equal64(const std::uint8_t* a, const std::uint8_t* b) noexcept {
-#if defined(__SSE2__)
-    Word bits = 0;
-    for (int group = 0; group < 4; ++group) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16 * group));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * group));
-        bits |= static_cast<Word>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)))) << (16 * group);
-    }
-    return bits;
-#else
-    Word bits = 0;
-    for (int k = 0; k < wordBits; ++k)
-        bits |= static_cast<Word>(a[k] == b[k]) << k;
-    return bits;
-#endif
-}
-
-// Rows along x of whether each cell's colour is that of the cell `offset` further on. Bits past a row's end or
-// toward a neighbour outside the grid hold anything: the walk only asks about pairs of faces it has.
-void SameColorRows(const std::uint8_t* colors, Engine::Vector3Int size, int words, std::ptrdiff_t offset,
-                   Word* rows) noexcept {
-    for (int row = 0; row < size.y * size.z; ++row)
-        for (int w = 0; w < words; ++w) {
-            const std::uint8_t* at = colors + static_cast<std::ptrdiff_t>(row) * size.x + w * wordBits;
-            rows[static_cast<std::ptrdiff_t>(row) * words + w] = Equal64(at, at + offset);
-        }
+    BuildRowsAlongXScalar(cells, size, words, rows);
 }
 
 #if defined(__SSE2__)
@@ -198,8 +159,22 @@ constexpr Word Span(int i, int count) noexcept {
     return (count >= wordBits ? ~Word{0} : (Word{1} << count) - 1) << i;
 }
 
-// Calls fn(word index, bit mask) for the words that bits [i, i + count) touch; rows of one word, the common case
-// up to 64 cells, skip the word loop.
+// Row operations over bits [i, i + count); rows of one word, the common case up to 64 cells, skip the word loop.
+template <bool oneWord>
+int RunFrom(const Word* row, int i, int words) noexcept {
+    int w = i / wordBits;
+    const int b = i % wordBits;
+    int run = std::countr_one(row[w] >> b);
+    if (oneWord || run < wordBits - b) return run;
+    for (++w; w < words; ++w) {
+        const int more = std::countr_one(row[w]);
+        run += more;
+        if (more < wordBits) break;
+    }
+    return run;
+}
+
+// Calls fn(word index, bit mask) for the words that bits [i, i + count) touch.
 template <bool oneWord, class Fn>
 void ForRange(int i, int count, Fn&& fn) {
     if (oneWord) return fn(0, Span(i, count));
@@ -224,75 +199,188 @@ void ClearRange(Word* row, int i, int count) noexcept {
     ForRange<oneWord>(i, count, [&](int w, Word bits) { row[w] &= ~bits; });
 }
 
-// Faces from bit i on that continue the run: the next cell along holds a face of this side and has the colour of
-// the cell before it.
-template <bool oneWord>
-int RunFrom(const Word* side, const Word* same, int i, int words) noexcept {
-    if (oneWord) return 1 + std::countr_one(((side[0] >> 1) & same[0]) >> i);
-    int w = i / wordBits;
-    int b = i % wordBits;
-    int run = 1;
-    for (; w < words; ++w, b = 0) {
-        const Word next = w + 1 < words ? side[w + 1] << (wordBits - 1) : 0;
-        const int more = std::countr_one((((side[w] >> 1) | next) & same[w]) >> b);
-        run += more;
-        if (more < wordBits - b) break;
-    }
-    return run;
-}
-
-// The merged quads in the scratch list, whose length is its room: growing by doubling keeps copies few, and
-// storing through a pointer keeps the walk's inner loop free of calls.
-class QuadList {
+// Appends straight into the four lists' buffers. Room comes from the lengths the lists already have (a recycled
+// mesh buffer keeps the length of its last mesh), so remeshing clears nothing; the lengths are cut to the quads
+// written at the end. The smallest and largest cell coordinates of the corners give the extent without
+// comparing floats per quad.
+class QuadWriter {
 public:
-    explicit QuadList(std::vector<Quad>& list) : _list(list) { Refresh(); }
+    explicit QuadWriter(GreedyMesherJob& job) : _job(job) { Refresh(); }
 
-    void Add(const Quad& quad) {
-        if (_count == _room) Grow();
-        _items[_count++] = quad;
+    // Normals of the axis being walked: four unit steps (toward -d, then +d) as three registers of floats; set
+    // component by component, so the other two stay +0.
+    void StartAxis(int d) noexcept {
+#if defined(__SSE2__)
+        for (int plus = 0; plus < 2; ++plus) {
+            float four[12] = {};
+            for (int k = 0; k < 4; ++k)
+                four[3 * k + d] = plus ? 1.f : -1.f;
+            for (int r = 0; r < 3; ++r)
+                _normalPattern[plus][r] = _mm_loadu_ps(four + 4 * r);
+        }
+#else
+        (void)d;
+#endif
     }
-    std::size_t size() const noexcept { return _count; }
-    const Quad* data() const noexcept { return _items; }
+
+    // Corners bottom-left, bottom-right (+v), top-left (+u), top-right, at `at` along d and at (us[k >> 1],
+    // vs[k & 1]) for corner k. Each stream gets whole registers: nothing is staged in memory to be read back.
+    template <int d>
+    void Add(float at, const float (&us)[2], const float (&vs)[2], bool towardPlus, const Engine::Color& color) {
+        constexpr int u = (d + 1) % 3;
+        if (_quads == _room) Grow();
+        const auto vi = static_cast<std::uint32_t>(_quads) * 4;
+        const std::uint32_t g = towardPlus ? 0 : 2;
+        const auto component = [&](int k, int c) { return c == d ? at : c == u ? us[k >> 1] : vs[k & 1]; };
+        auto* position = reinterpret_cast<float*>(_vertices + vi);
+        auto* normal = reinterpret_cast<float*>(_normals + vi);
+        auto* tint = reinterpret_cast<float*>(_colors + vi);
+        std::uint32_t* index = _triangles + static_cast<std::size_t>(_quads) * 6;
+#if defined(__SSE2__)
+        _mm_storeu_ps(position, _mm_setr_ps(component(0, 0), component(0, 1), component(0, 2), component(1, 0)));
+        _mm_storeu_ps(position + 4, _mm_setr_ps(component(1, 1), component(1, 2), component(2, 0), component(2, 1)));
+        _mm_storeu_ps(position + 8, _mm_setr_ps(component(2, 2), component(3, 0), component(3, 1), component(3, 2)));
+        const __m128* pattern = _normalPattern[towardPlus];
+        _mm_storeu_ps(normal, pattern[0]);
+        _mm_storeu_ps(normal + 4, pattern[1]);
+        _mm_storeu_ps(normal + 8, pattern[2]);
+        const __m128 rgba = _mm_loadu_ps(&color.r);
+        for (int k = 0; k < 4; ++k)
+            _mm_storeu_ps(tint + 4 * k, rgba);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(index),
+                         _mm_setr_epi32(static_cast<int>(vi), static_cast<int>(vi + 3 - g),
+                                        static_cast<int>(vi + 1 + g), static_cast<int>(vi + 3)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(index + 4),
+                         _mm_setr_epi32(static_cast<int>(vi + g), static_cast<int>(vi + 2 - g), 0, 0));
+#else
+        for (int k = 0; k < 4; ++k)
+            for (int c = 0; c < 3; ++c) {
+                position[3 * k + c] = component(k, c);
+                normal[3 * k + c] = c == d ? (towardPlus ? 1.f : -1.f) : 0.f;
+            }
+        for (int k = 0; k < 4; ++k) {
+            tint[4 * k] = color.r, tint[4 * k + 1] = color.g, tint[4 * k + 2] = color.b, tint[4 * k + 3] = color.a;
+        }
+        const std::uint32_t triangle[6] = {vi, vi + 3 - g, vi + 1 + g, vi + 3, vi + g, vi + 2 - g};
+        std::copy_n(triangle, 6, index);
+#endif
+        ++_quads;
+    }
+
+    // Cell coordinates of the corners: the plane and the two ends along u and v.
+    template <int d>
+    void Cover(int plane, int i0, int i1, int j0, int j1) noexcept {
+        constexpr int u = (d + 1) % 3;
+        constexpr int v = (d + 2) % 3;
+        Widen(d, plane, plane);
+        Widen(u, i0, i1);
+        Widen(v, j0, j1);
+    }
+
+    void Finish() {
+        const auto quads = static_cast<std::size_t>(_quads);
+        _job.vertices->resize(quads * 4);
+        _job.normals->resize(quads * 4);
+        _job.colors->resize(quads * 4);
+        _job.triangles->resize(quads * 6);
+        _job.vertIndex = _quads * 4;
+        if (_job.extent.Length() < 2 || _quads == 0) return;
+        // A corner component is (k - 0.5) * s for a cell coordinate k, monotonic in k whatever the sign of s.
+        const float s = _job.inputTargetSize;
+        Engine::Vector3 lo, hi;
+        for (int c = 0; c < 3; ++c) {
+            const float a = (static_cast<float>(_low[c]) - 0.5f) * s, b = (static_cast<float>(_high[c]) - 0.5f) * s;
+            lo[c] = std::min(a, b);
+            hi[c] = std::max(a, b);
+        }
+        _job.extent[0] = lo;
+        _job.extent[1] = hi;
+    }
 
 private:
+    // A quad takes 6 indices, the index list's limit comes first.
+    static constexpr int maxQuads = std::numeric_limits<int>::max() / 6;
+
+    void Widen(int c, int low, int high) noexcept {
+        _low[c] = std::min(_low[c], low);
+        _high[c] = std::max(_high[c], high);
+    }
+
+    template <class T>
+    static void Grow(std::vector<T>& list, std::size_t kept, std::size_t wanted) {
+        std::vector<T> larger = Engine::MeshBufferPool::Acquire<T>(wanted);
+        larger.resize(std::max(larger.size(), wanted));
+        std::copy_n(list.data(), kept, larger.data());
+        Engine::MeshBufferPool::Release(std::move(list));
+        list = std::move(larger);
+    }
+
     void Grow() {
-        _list.resize(std::max<std::size_t>(1024, 2 * _list.size()));
+        if (_quads >= maxQuads) throw std::length_error("A greedy mesh holds at most 2^31 - 1 indices");
+        const auto quads = static_cast<std::size_t>(_quads);
+        const auto wanted = static_cast<std::size_t>(std::min<long long>(std::max(1024LL, 2LL * _quads), maxQuads));
+        if (_job.vertices->size() < wanted * 4) Grow(*_job.vertices, quads * 4, wanted * 4);
+        if (_job.normals->size() < wanted * 4) Grow(*_job.normals, quads * 4, wanted * 4);
+        if (_job.colors->size() < wanted * 4) Grow(*_job.colors, quads * 4, wanted * 4);
+        if (_job.triangles->size() < wanted * 6) Grow(*_job.triangles, quads * 6, wanted * 6);
         Refresh();
     }
+
     void Refresh() noexcept {
-        _items = _list.data();
-        _room = _list.size();
+        _vertices = _job.vertices->data();
+        _normals = _job.normals->data();
+        _colors = _job.colors->data();
+        _triangles = _job.triangles->data();
+        const std::size_t vertexRoom = std::min({_job.vertices->size(), _job.normals->size(), _job.colors->size()}) / 4;
+        _room = static_cast<int>(std::min<std::size_t>({vertexRoom, _job.triangles->size() / 6, maxQuads}));
     }
 
-    std::vector<Quad>& _list;
-    Quad* _items = nullptr;
-    std::size_t _count = 0;
-    std::size_t _room = 0;
+    GreedyMesherJob& _job;
+#if defined(__SSE2__)
+    __m128 _normalPattern[2][3] = {};
+#endif
+    Engine::Vector3* _vertices = nullptr;
+    Engine::Vector3* _normals = nullptr;
+    Engine::Color* _colors = nullptr;
+    std::uint32_t* _triangles = nullptr;
+    int _quads = 0;
+    int _room = 0;
+    int _low[3] = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    int _high[3] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
 };
 
-// One axis as the walk reads it, layer by layer along d: rows along u of filled flags and of colour agreement
-// with the next cell along u and along v, every layer `size[v]` rows of `wordsU` words.
-struct AxisRows {
-    const Word* filled;
-    const Word* sameU;
-    const Word* sameV;
+// What the walk over one axis reads: the grid, its rows of filled flags along u slice by slice, the two face masks
+// of the current plane and the colour of every palette index.
+struct AxisWalk {
+    const Voxel* cells;
+    Engine::Vector3Int size;
+    const Word* rows;
     int wordsU;
+    Word* plus;
+    Word* minus;
+    const Engine::Color* colors;
+    float scale;
 };
 
-// Faces of plane p lie between layers p - 1 and p: toward +d on cells of layer p - 1, toward -d on layer p.
+// The axis is a template argument so every index into a vector and every stride is fixed at compile time.
 template <int d, bool oneWord>
-void WalkAxis(const AxisRows& rows, Engine::Vector3Int size, const std::uint8_t* colors, Word* plus, Word* minus,
-              QuadList& quads) {
+void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
     constexpr int u = (d + 1) % 3;
     constexpr int v = (d + 2) % 3;
-    const std::ptrdiff_t stride[3] = {1, size.x, static_cast<std::ptrdiff_t>(size.x) * size.y};
-    const int sv = size[v];
-    const int wordsU = oneWord ? 1 : rows.wordsU;
+    const int stride[3] = {1, walk.size.x, walk.size.x * walk.size.y};
+    const int strideU = stride[u];
+    const int strideV = stride[v];
+    const int sv = walk.size[v];
+    const int wordsU = oneWord ? 1 : walk.wordsU;
     const std::ptrdiff_t sliceWords = static_cast<std::ptrdiff_t>(sv) * wordsU;
+    Word* const plus = walk.plus;
+    Word* const minus = walk.minus;
+    writer.StartAxis(d);
+    const float s = walk.scale;
 
-    for (int plane = 0; plane <= size[d]; ++plane) {
-        const Word* below = plane > 0 ? rows.filled + (plane - 1) * sliceWords : nullptr;
-        const Word* above = plane < size[d] ? rows.filled + plane * sliceWords : nullptr;
+    for (int plane = 0; plane <= walk.size[d]; ++plane) {
+        const Word* below = plane > 0 ? walk.rows + (plane - 1) * sliceWords : nullptr;
+        const Word* above = plane < walk.size[d] ? walk.rows + plane * sliceWords : nullptr;
         Word any = 0;
         for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
             const Word b = below ? below[n] : 0;
@@ -303,6 +391,7 @@ void WalkAxis(const AxisRows& rows, Engine::Vector3Int size, const std::uint8_t*
         }
         if (any == 0) continue;
 
+        const float planeAt = static_cast<float>(plane) - 0.5f;
         for (int j = 0; j < sv; ++j) {
             Word* plusRow = plus + j * wordsU;
             Word* minusRow = minus + j * wordsU;
@@ -310,21 +399,34 @@ void WalkAxis(const AxisRows& rows, Engine::Vector3Int size, const std::uint8_t*
                 while (const Word found = plusRow[wi] | minusRow[wi]) {
                     const int bit = std::countr_zero(found);
                     const int i = wi * wordBits + bit;
-                    const bool towardPlus = (plusRow[wi] >> bit & 1) != 0;
-                    const int layer = towardPlus ? plane - 1 : plane;
-                    Word* side = towardPlus ? plus : minus;
-                    const Word* sameU = rows.sameU + layer * sliceWords;
-                    const Word* sameV = rows.sameV + layer * sliceWords;
+                    const bool isPlus = (plusRow[wi] >> bit & 1) != 0;
+                    Word* sideRows = isPlus ? plus : minus;
+                    const Voxel* row = walk.cells + (isPlus ? plane - 1 : plane) * stride[d] + j * strideV;
+                    const std::uint8_t color = row[i * strideU].color;
 
-                    const int w = RunFrom<oneWord>(side + j * wordsU, sameU + j * wordsU, i, wordsU);
+                    const int run = RunFrom<oneWord>(sideRows + j * wordsU, i, wordsU);
+                    int w = 1;
+                    while (w < run && row[(i + w) * strideU].color == color)
+                        ++w;
                     int h = 1;
-                    while (j + h < sv && AllSet<oneWord>(side + (j + h) * wordsU, i, w) &&
-                           AllSet<oneWord>(sameV + (j + h - 1) * wordsU, i, w))
-                        ++h;
+                    for (; j + h < sv; ++h) {
+                        if (!AllSet<oneWord>(sideRows + (j + h) * wordsU, i, w)) break;
+                        const Voxel* next = row + h * strideV;
+                        int k = 0;
+                        while (k < w && next[(i + k) * strideU].color == color)
+                            ++k;
+                        if (k < w) break;
+                    }
                     for (int l = 0; l < h; ++l)
-                        ClearRange<oneWord>(side + (j + l) * wordsU, i, w);
-                    const std::uint8_t color = colors[layer * stride[d] + i * stride[u] + j * stride[v]];
-                    quads.Add({plane, i, j, w, h, color, towardPlus});
+                        ClearRange<oneWord>(sideRows + (j + l) * wordsU, i, w);
+
+                    // Corner coordinates, each scaled as a whole. Faces toward +d belong to the cell below the plane
+                    // and wind the other way round.
+                    const float u0 = static_cast<float>(i) - 0.5f, v0 = static_cast<float>(j) - 0.5f;
+                    const float us[2] = {u0 * s, (u0 + static_cast<float>(w)) * s};
+                    const float vs[2] = {v0 * s, (v0 + static_cast<float>(h)) * s};
+                    writer.Add<d>(planeAt * s, us, vs, isPlus, walk.colors[color]);
+                    writer.Cover<d>(plane, i, i + w, j, j + h);
                 }
             }
         }
@@ -332,72 +434,11 @@ void WalkAxis(const AxisRows& rows, Engine::Vector3Int size, const std::uint8_t*
 }
 
 template <int d>
-void WalkAxis(const AxisRows& rows, Engine::Vector3Int size, const std::uint8_t* colors, Word* plus, Word* minus,
-              QuadList& quads) {
-    if (rows.wordsU == 1)
-        WalkAxis<d, true>(rows, size, colors, plus, minus, quads);
+void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
+    if (walk.wordsU == 1)
+        WalkAxis<d, true>(walk, writer);
     else
-        WalkAxis<d, false>(rows, size, colors, plus, minus, quads);
-}
-
-// What writing the quads of one axis needs besides the quads.
-struct Output {
-    Engine::Vector3* vertices;
-    Engine::Vector3* normals;
-    Engine::Color* colors;
-    std::uint32_t* triangles;
-    const Engine::Color* colorOf;
-    float scale;
-    Engine::Vector3 min, max;
-};
-
-// Writes whole quads with one copy per stream: four corners bottom-left, bottom-right (+v), top-left (+u),
-// top-right, each scaled as a whole; four normals; four colours; six indices. Faces toward +d belong to the cell
-// below the plane and wind the other way round.
-template <int d>
-void WriteQuads(std::span<const Quad> quads, std::uint32_t firstVertex, Output& out) noexcept {
-    constexpr int u = (d + 1) % 3;
-    constexpr int v = (d + 2) % 3;
-    float normalsOf[2][12] = {};
-    for (int k = 0; k < 4; ++k) {
-        normalsOf[0][3 * k + d] = -1.f;
-        normalsOf[1][3 * k + d] = 1.f;
-    }
-    const float s = out.scale;
-    float lo[3] = {out.min.x, out.min.y, out.min.z}, hi[3] = {out.max.x, out.max.y, out.max.z};
-    std::uint32_t vi = firstVertex;
-    auto* vertex = reinterpret_cast<float*>(out.vertices + vi);
-    auto* normal = reinterpret_cast<float*>(out.normals + vi);
-    auto* color = reinterpret_cast<float*>(out.colors + vi);
-    std::uint32_t* index = out.triangles + vi / 4 * 6;
-    for (const Quad& quad : quads) {
-        const float at = (static_cast<float>(quad.plane) - 0.5f) * s;
-        const float u0 = static_cast<float>(quad.i) - 0.5f, v0 = static_cast<float>(quad.j) - 0.5f;
-        const float u1 = (u0 + static_cast<float>(quad.w)) * s, v1 = (v0 + static_cast<float>(quad.h)) * s;
-        const float us[2] = {u0 * s, u1}, vs[2] = {v0 * s, v1};
-        float corners[12];
-        for (int k = 0; k < 4; ++k) {
-            corners[3 * k + d] = at;
-            corners[3 * k + u] = us[k >> 1];
-            corners[3 * k + v] = vs[k & 1];
-        }
-        std::memcpy(vertex, corners, sizeof(corners));
-        std::memcpy(normal, normalsOf[quad.towardPlus], sizeof(corners));
-        float four[16];
-        for (int k = 0; k < 4; ++k)
-            std::memcpy(four + 4 * k, &out.colorOf[quad.color], sizeof(Engine::Color));
-        std::memcpy(color, four, sizeof(four));
-        const std::uint32_t f = quad.towardPlus ? 0 : 2;
-        const std::uint32_t triangle[6] = {vi, vi + 3 - f, vi + 1 + f, vi + 3, vi + f, vi + 2 - f};
-        std::memcpy(index, triangle, sizeof(triangle));
-        // Every component of a corner is that of the first or the last corner.
-        lo[d] = std::min(lo[d], at), hi[d] = std::max(hi[d], at);
-        lo[u] = std::min(std::min(lo[u], us[0]), us[1]), hi[u] = std::max(std::max(hi[u], us[0]), us[1]);
-        lo[v] = std::min(std::min(lo[v], vs[0]), vs[1]), hi[v] = std::max(std::max(hi[v], vs[0]), vs[1]);
-        vi += 4, vertex += 12, normal += 12, color += 16, index += 6;
-    }
-    out.min = Engine::Vector3(lo[0], lo[1], lo[2]);
-    out.max = Engine::Vector3(hi[0], hi[1], hi[2]);
+        WalkAxis<d, false>(walk, writer);
 }
 
 } // namespace
@@ -415,112 +456,60 @@ void GreedyMesherJob::Execute() {
         return;
     }
 
-    GreedyScratch own;
-    GreedyScratch& memory = scratch ? *scratch : own;
     const Engine::Vector3Int size = inputSize;
     const int words[3] = {WordsFor(size.x), WordsFor(size.y), WordsFor(size.z)};
+    // Rows along x for every (y, z); along y for every (x, z) and along z for every (x, y) when those axes are meshed.
+    const std::size_t alongX = static_cast<std::size_t>(size.y) * size.z * words[0];
     const int firstAxis = std::max(startD, 0);
     const int lastAxis = std::min(endD, 3);
     const auto meshes = [&](int d) { return firstAxis <= d && d < lastAxis; };
-
-    // Colours with room for the comparisons to read one layer and one word past the grid; rows along x of
-    // filled flags and colour agreement along x, y and z; the rows of the axis being walked along its own u, v;
-    // the two face masks of one plane.
-    const std::size_t cells = static_cast<std::size_t>(size.x) * size.y * size.z;
-    const std::size_t colorWords = (cells + static_cast<std::size_t>(size.x) * size.y + 2 * wordBits) / 8;
-    const std::size_t alongX = static_cast<std::size_t>(size.y) * size.z * words[0];
-    std::size_t axisWords = 0, planeWords = 0;
-    for (int d = 0; d < 3; ++d) {
-        const std::size_t layers = static_cast<std::size_t>(size[d]) * size[(d + 2) % 3] * words[(d + 1) % 3];
-        if (d < 2 && meshes(d)) axisWords = std::max(axisWords, 3 * layers);
+    const std::size_t alongY = meshes(0) ? static_cast<std::size_t>(size.x) * size.z * words[1] : 0;
+    const std::size_t alongZ = meshes(1) ? static_cast<std::size_t>(size.x) * size.y * words[2] : 0;
+    std::size_t planeWords = 0;
+    for (int d = 0; d < 3; ++d)
         planeWords = std::max(planeWords, static_cast<std::size_t>(size[(d + 2) % 3]) * words[(d + 1) % 3]);
-    }
-    if (memory.rows.size() < colorWords + 4 * alongX + axisWords + 2 * planeWords)
-        memory.rows.resize(colorWords + 4 * alongX + axisWords + 2 * planeWords);
-    auto* colorPlane = reinterpret_cast<std::uint8_t*>(memory.rows.data());
-    Word* filledX = memory.rows.data() + colorWords;
-    Word* sameX = filledX + alongX;
-    Word* sameY = sameX + alongX;
-    Word* sameZ = sameY + alongX;
-    Word* axis = sameZ + alongX;
-    Word* plus = axis + axisWords;
+    GreedyScratch own;
+    GreedyScratch& memory = scratch ? *scratch : own;
+    if (memory.rows.size() < alongX + alongY + alongZ + 2 * planeWords)
+        memory.rows.resize(alongX + alongY + alongZ + 2 * planeWords);
+    Word* rowsX = memory.rows.data();
+    Word* rowsY = rowsX + alongX;
+    Word* rowsZ = rowsY + alongY;
+    Word* plus = rowsZ + alongZ;
     Word* minus = plus + planeWords;
 
-    PackGrid(inputVoxels.data(), size, words[0], filledX, colorPlane);
-    const std::ptrdiff_t layerCells = static_cast<std::ptrdiff_t>(size.x) * size.y;
-    if (meshes(1) || meshes(2)) SameColorRows(colorPlane, size, words[0], 1, sameX);
-    if (meshes(0) || meshes(2)) SameColorRows(colorPlane, size, words[0], size.x, sameY);
-    if (meshes(0) || meshes(1)) SameColorRows(colorPlane, size, words[0], layerCells, sameZ);
+    const Voxel* cells = inputVoxels.data();
+    BuildRowsAlongX(cells, size, words[0], rowsX);
+    if (alongY > 0)
+        for (int z = 0; z < size.z; ++z)
+            TransposeBits(rowsX + static_cast<std::ptrdiff_t>(z) * size.y * words[0], words[0], size.y, size.x,
+                          rowsY + static_cast<std::ptrdiff_t>(z) * words[1],
+                          static_cast<std::ptrdiff_t>(size.z) * words[1]);
+    if (alongZ > 0)
+        for (int y = 0; y < size.y; ++y)
+            TransposeBits(rowsX + static_cast<std::ptrdiff_t>(y) * words[0],
+                          static_cast<std::ptrdiff_t>(size.y) * words[0], size.z, size.x,
+                          rowsZ + static_cast<std::ptrdiff_t>(y) * size.x * words[2], words[2]);
 
-    QuadList quads(memory.quads);
-    std::size_t ends[3] = {};
-    for (int d = firstAxis; d < lastAxis; ++d) {
-        AxisRows rows{filledX, sameX, sameY, words[0]};
-        if (d < 2) {
-            // Layer c, row r of the axis takes bit c of row r's words along x: one transposition per layer of
-            // the grid along the other axis.
-            const int wordsU = words[(d + 1) % 3];
-            const std::size_t part = static_cast<std::size_t>(size[d]) * size[(d + 2) % 3] * wordsU;
-            const Word* sources[3] = {filledX, d == 0 ? sameY : sameZ, d == 0 ? sameZ : sameX};
-            for (int k = 0; k < 3; ++k) {
-                Word* target = axis + k * part;
-                if (d == 0)
-                    for (int z = 0; z < size.z; ++z)
-                        TransposeBits(sources[k] + static_cast<std::ptrdiff_t>(z) * size.y * words[0], words[0], size.y,
-                                      size.x, target + static_cast<std::ptrdiff_t>(z) * wordsU,
-                                      static_cast<std::ptrdiff_t>(size.z) * wordsU);
-                else
-                    for (int y = 0; y < size.y; ++y)
-                        TransposeBits(sources[k] + static_cast<std::ptrdiff_t>(y) * words[0],
-                                      static_cast<std::ptrdiff_t>(size.y) * words[0], size.z, size.x,
-                                      target + static_cast<std::ptrdiff_t>(y) * size.x * wordsU, wordsU);
-            }
-            rows = {axis, axis + part, axis + 2 * part, wordsU};
-        }
-        if (d == 0) WalkAxis<0>(rows, size, colorPlane, plus, minus, quads);
-        if (d == 1) WalkAxis<1>(rows, size, colorPlane, plus, minus, quads);
-        if (d == 2) WalkAxis<2>(rows, size, colorPlane, plus, minus, quads);
-        ends[d] = quads.size();
-    }
-
-    // A quad takes 6 indices, the index list's limit comes first.
-    if (quads.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 6)) {
-        memory.Trim();
-        throw std::length_error("A greedy mesh holds at most 2^31 - 1 indices");
-    }
-    // Colour indices the palette lacks map to the stand-in, so the writer looks colours up without a check.
+    // Colour indices the palette lacks map to the stand-in, so the walk looks colours up without a check.
     std::array<Engine::Color, 256> colorOf;
-    const Engine::Color missing(missingColor.x, missingColor.y, missingColor.z, missingColor.w);
-    colorOf.fill(missing);
+    colorOf.fill(Engine::Color(missingColor.x, missingColor.y, missingColor.z, missingColor.w));
     for (int c = 0; c < std::min(inputPalette.Length(), 256); ++c) {
         const Engine::Vector4& entry = inputPalette[c];
         colorOf[static_cast<std::size_t>(c)] = Engine::Color(entry.x, entry.y, entry.z, entry.w);
     }
 
-    constexpr float largest = std::numeric_limits<float>::max();
-    Engine::MeshBufferPool::Resize(*vertices, quads.size() * 4);
-    Engine::MeshBufferPool::Resize(*normals, quads.size() * 4);
-    Engine::MeshBufferPool::Resize(*colors, quads.size() * 4);
-    Engine::MeshBufferPool::Resize(*triangles, quads.size() * 6);
-    Output out{vertices->data(),
-               normals->data(),
-               colors->data(),
-               triangles->data(),
-               colorOf.data(),
-               inputTargetSize,
-               Engine::Vector3(largest, largest, largest),
-               Engine::Vector3(-largest, -largest, -largest)};
-    std::size_t begin = 0;
+    QuadWriter writer(*this);
+    const AxisWalk walk{cells, size, nullptr, 0, plus, minus, colorOf.data(), inputTargetSize};
     for (int d = firstAxis; d < lastAxis; ++d) {
-        const std::span<const Quad> part(quads.data() + begin, ends[d] - begin);
-        const auto first = static_cast<std::uint32_t>(begin * 4);
-        if (d == 0) WriteQuads<0>(part, first, out);
-        if (d == 1) WriteQuads<1>(part, first, out);
-        if (d == 2) WriteQuads<2>(part, first, out);
-        begin = ends[d];
+        AxisWalk axis = walk;
+        axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
+        axis.wordsU = words[(d + 1) % 3];
+        if (d == 0) WalkAxis<0>(axis, writer);
+        if (d == 1) WalkAxis<1>(axis, writer);
+        if (d == 2) WalkAxis<2>(axis, writer);
     }
-    vertIndex = static_cast<int>(quads.size() * 4);
-    if (extent.Length() >= 2 && quads.size() > 0) extent[0] = out.min, extent[1] = out.max;
+    writer.Finish();
     memory.Trim();
 }
 
