@@ -243,6 +243,17 @@ TEST(GreedyMesherJobTest, NormalsAreUnitStepsWithoutNegativeZeros) {
     }
 }
 
+TEST(GreedyMesherJobTest, ScratchOverTheBoundIsGivenBackAfterTheRun) {
+    // The rows along z alone take 512 * 512 words, past what a mesher keeps between runs.
+    const VoxelData data = Grid({512, 512, 2}, [](int x, int y, int z) {
+        return (x / 7 + y / 5 + z) % 3 == 0 ? Voxel(static_cast<std::uint8_t>(x % 2), 1) : Voxel::emptyVoxel;
+    });
+    JobRig rig;
+    EXPECT_TRUE(SameLists(ReferenceMesh(data, 1.f, 0, 3), rig.Run(data, 1.f, 0, 3))); // the rig checks the bound
+    const VoxelData small = Grid({5, 6, 7}, [](int x, int, int) { return x == 2 ? Voxel(1, 1) : Voxel::emptyVoxel; });
+    EXPECT_TRUE(SameLists(ReferenceMesh(small, 1.f, 0, 3), rig.Run(small, 1.f, 0, 3)));
+}
+
 // Rows of cells alternating in colour, every other row filled: each full row of 62 gives 250 quads that never
 // merge. 65 full rows give 65000 vertices; ending on 60 cells, a gap and a lone cell gives 64992.
 VoxelData StripeGrid(bool full) {

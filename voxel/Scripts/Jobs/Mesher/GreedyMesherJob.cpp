@@ -199,6 +199,19 @@ void ClearRange(Word* row, int i, int count) noexcept {
     ForRange<oneWord>(i, count, [&](int w, Word bits) { row[w] &= ~bits; });
 }
 
+// The smallest and largest cell coordinates of quad corners along d, u and v (as the walk keeps them, in registers)
+// or along x, y and z.
+struct CellBox {
+    int low[3] = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    int high[3] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+
+    void Widen(int plane, int i0, int i1, int j0, int j1) noexcept {
+        low[0] = std::min(low[0], plane), high[0] = std::max(high[0], plane);
+        low[1] = std::min(low[1], i0), high[1] = std::max(high[1], i1);
+        low[2] = std::min(low[2], j0), high[2] = std::max(high[2], j1);
+    }
+};
+
 // Appends straight into the four lists' buffers. Room comes from the lengths the lists already have (a recycled
 // mesh buffer keeps the length of its last mesh), so remeshing clears nothing; the lengths are cut to the quads
 // written at the end. The smallest and largest cell coordinates of the corners give the extent without
@@ -229,13 +242,13 @@ public:
     void Add(float at, const float (&us)[2], const float (&vs)[2], bool towardPlus, const Engine::Color& color) {
         constexpr int u = (d + 1) % 3;
         if (_quads == _room) Grow();
-        const auto vi = static_cast<std::uint32_t>(_quads) * 4;
+        const auto vi = static_cast<std::uint32_t>(_quads * 4);
         const std::uint32_t g = towardPlus ? 0 : 2;
         const auto component = [&](int k, int c) { return c == d ? at : c == u ? us[k >> 1] : vs[k & 1]; };
         auto* position = reinterpret_cast<float*>(_vertices + vi);
         auto* normal = reinterpret_cast<float*>(_normals + vi);
         auto* tint = reinterpret_cast<float*>(_colors + vi);
-        std::uint32_t* index = _triangles + static_cast<std::size_t>(_quads) * 6;
+        std::uint32_t* index = _triangles + _quads * 6;
 #if defined(__SSE2__)
         _mm_storeu_ps(position, _mm_setr_ps(component(0, 0), component(0, 1), component(0, 2), component(1, 0)));
         _mm_storeu_ps(position + 4, _mm_setr_ps(component(1, 1), component(1, 2), component(2, 0), component(2, 1)));
@@ -267,29 +280,32 @@ public:
         ++_quads;
     }
 
-    // Cell coordinates of the corners: the plane and the two ends along u and v.
+    // The cell coordinates the quads of one axis covered, from its walk.
     template <int d>
-    void Cover(int plane, int i0, int i1, int j0, int j1) noexcept {
-        constexpr int u = (d + 1) % 3;
-        constexpr int v = (d + 2) % 3;
-        Widen(d, plane, plane);
-        Widen(u, i0, i1);
-        Widen(v, j0, j1);
+    void Cover(const CellBox& box) noexcept {
+        if (box.low[0] > box.high[0]) return;
+        for (int k = 0; k < 3; ++k) {
+            const int c = (d + k) % 3;
+            _covered.low[c] = std::min(_covered.low[c], box.low[k]);
+            _covered.high[c] = std::max(_covered.high[c], box.high[k]);
+        }
     }
 
     void Finish() {
-        const auto quads = static_cast<std::size_t>(_quads);
+        const std::size_t quads = _quads;
         _job.vertices->resize(quads * 4);
         _job.normals->resize(quads * 4);
         _job.colors->resize(quads * 4);
         _job.triangles->resize(quads * 6);
-        _job.vertIndex = _quads * 4;
+        _job.vertIndex = static_cast<int>(_quads * 4);
         if (_job.extent.Length() < 2 || _quads == 0) return;
-        // A corner component is (k - 0.5) * s for a cell coordinate k, monotonic in k whatever the sign of s.
+        // A corner component is (k - 0.5) * s for a cell coordinate k (exactly so while coordinates stay below 2^22),
+        // monotonic in k whatever the sign of s.
         const float s = _job.inputTargetSize;
         Engine::Vector3 lo, hi;
         for (int c = 0; c < 3; ++c) {
-            const float a = (static_cast<float>(_low[c]) - 0.5f) * s, b = (static_cast<float>(_high[c]) - 0.5f) * s;
+            const float a = (static_cast<float>(_covered.low[c]) - 0.5f) * s;
+            const float b = (static_cast<float>(_covered.high[c]) - 0.5f) * s;
             lo[c] = std::min(a, b);
             hi[c] = std::max(a, b);
         }
@@ -299,12 +315,7 @@ public:
 
 private:
     // A quad takes 6 indices, the index list's limit comes first.
-    static constexpr int maxQuads = std::numeric_limits<int>::max() / 6;
-
-    void Widen(int c, int low, int high) noexcept {
-        _low[c] = std::min(_low[c], low);
-        _high[c] = std::max(_high[c], high);
-    }
+    static constexpr std::size_t maxQuads = std::numeric_limits<int>::max() / 6;
 
     template <class T>
     static void Grow(std::vector<T>& list, std::size_t kept, std::size_t wanted) {
@@ -317,8 +328,8 @@ private:
 
     void Grow() {
         if (_quads >= maxQuads) throw std::length_error("A greedy mesh holds at most 2^31 - 1 indices");
-        const auto quads = static_cast<std::size_t>(_quads);
-        const auto wanted = static_cast<std::size_t>(std::min<long long>(std::max(1024LL, 2LL * _quads), maxQuads));
+        const std::size_t quads = _quads;
+        const std::size_t wanted = std::min(std::max<std::size_t>(1024, 2 * quads), maxQuads);
         if (_job.vertices->size() < wanted * 4) Grow(*_job.vertices, quads * 4, wanted * 4);
         if (_job.normals->size() < wanted * 4) Grow(*_job.normals, quads * 4, wanted * 4);
         if (_job.colors->size() < wanted * 4) Grow(*_job.colors, quads * 4, wanted * 4);
@@ -332,7 +343,7 @@ private:
         _colors = _job.colors->data();
         _triangles = _job.triangles->data();
         const std::size_t vertexRoom = std::min({_job.vertices->size(), _job.normals->size(), _job.colors->size()}) / 4;
-        _room = static_cast<int>(std::min<std::size_t>({vertexRoom, _job.triangles->size() / 6, maxQuads}));
+        _room = std::min({vertexRoom, _job.triangles->size() / 6, maxQuads});
     }
 
     GreedyMesherJob& _job;
@@ -343,14 +354,14 @@ private:
     Engine::Vector3* _normals = nullptr;
     Engine::Color* _colors = nullptr;
     std::uint32_t* _triangles = nullptr;
-    int _quads = 0;
-    int _room = 0;
-    int _low[3] = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-    int _high[3] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+    std::size_t _quads = 0;
+    std::size_t _room = 0;
+    // In x, y, z order.
+    CellBox _covered;
 };
 
-// What the walk over one axis reads: the grid, its rows of filled flags along u slice by slice, the two face masks
-// of the current plane and the colour of every palette index.
+// What the walk over one axis reads: the grid, its rows of filled flags along u slice by slice (and an empty slice
+// for outside the grid), the two face masks of the current plane and the colour of every palette index.
 struct AxisWalk {
     const Voxel* cells;
     Engine::Vector3Int size;
@@ -358,6 +369,7 @@ struct AxisWalk {
     int wordsU;
     Word* plus;
     Word* minus;
+    const Word* empty;
     const Engine::Color* colors;
     float scale;
 };
@@ -376,20 +388,21 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
     Word* const plus = walk.plus;
     Word* const minus = walk.minus;
     writer.StartAxis(d);
+    CellBox box;
     const float s = walk.scale;
 
     for (int plane = 0; plane <= walk.size[d]; ++plane) {
-        const Word* below = plane > 0 ? walk.rows + (plane - 1) * sliceWords : nullptr;
-        const Word* above = plane < walk.size[d] ? walk.rows + plane * sliceWords : nullptr;
+        // Outside the grid the slice is empty; without branches in them the loops vectorise.
+        const Word* below = plane > 0 ? walk.rows + (plane - 1) * sliceWords : walk.empty;
+        const Word* above = plane < walk.size[d] ? walk.rows + plane * sliceWords : walk.empty;
         Word any = 0;
-        for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
-            const Word b = below ? below[n] : 0;
-            const Word a = above ? above[n] : 0;
-            plus[n] = b & ~a;
-            minus[n] = a & ~b;
-            any |= b ^ a;
-        }
+        for (std::ptrdiff_t n = 0; n < sliceWords; ++n)
+            any |= below[n] ^ above[n];
         if (any == 0) continue;
+        for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
+            plus[n] = below[n] & ~above[n];
+            minus[n] = above[n] & ~below[n];
+        }
 
         const float planeAt = static_cast<float>(plane) - 0.5f;
         for (int j = 0; j < sv; ++j) {
@@ -426,11 +439,12 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
                     const float us[2] = {u0 * s, (u0 + static_cast<float>(w)) * s};
                     const float vs[2] = {v0 * s, (v0 + static_cast<float>(h)) * s};
                     writer.Add<d>(planeAt * s, us, vs, isPlus, walk.colors[color]);
-                    writer.Cover<d>(plane, i, i + w, j, j + h);
+                    box.Widen(plane, i, i + w, j, j + h);
                 }
             }
         }
     }
+    writer.Cover<d>(box);
 }
 
 template <int d>
@@ -470,13 +484,15 @@ void GreedyMesherJob::Execute() {
         planeWords = std::max(planeWords, static_cast<std::size_t>(size[(d + 2) % 3]) * words[(d + 1) % 3]);
     GreedyScratch own;
     GreedyScratch& memory = scratch ? *scratch : own;
-    if (memory.rows.size() < alongX + alongY + alongZ + 2 * planeWords)
-        memory.rows.resize(alongX + alongY + alongZ + 2 * planeWords);
+    if (memory.rows.size() < alongX + alongY + alongZ + 3 * planeWords)
+        memory.rows.resize(alongX + alongY + alongZ + 3 * planeWords);
     Word* rowsX = memory.rows.data();
     Word* rowsY = rowsX + alongX;
     Word* rowsZ = rowsY + alongY;
     Word* plus = rowsZ + alongZ;
     Word* minus = plus + planeWords;
+    Word* empty = minus + planeWords;
+    std::fill_n(empty, planeWords, Word{0});
 
     const Voxel* cells = inputVoxels.data();
     BuildRowsAlongX(cells, size, words[0], rowsX);
@@ -500,7 +516,7 @@ void GreedyMesherJob::Execute() {
     }
 
     QuadWriter writer(*this);
-    const AxisWalk walk{cells, size, nullptr, 0, plus, minus, colorOf.data(), inputTargetSize};
+    const AxisWalk walk{cells, size, nullptr, 0, plus, minus, empty, colorOf.data(), inputTargetSize};
     for (int d = firstAxis; d < lastAxis; ++d) {
         AxisWalk axis = walk;
         axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;

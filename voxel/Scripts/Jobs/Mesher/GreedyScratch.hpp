@@ -19,7 +19,7 @@ public:
     // Called after a run: gives the memory back when holding it would pass the bound.
     void Trim() noexcept {
         if (Bytes() <= keptBytes) return;
-        rows = {};
+        std::vector<std::uint64_t>().swap(rows);
     }
 };
 

@@ -51,7 +51,7 @@ void MesherBase::OutputLists::Dispose() noexcept {
     Engine::MeshBufferPool::Release(std::move(colors));
     Engine::MeshBufferPool::Release(std::move(normals));
     extent.Dispose();
-    scratch = {};
+    scratch = GreedyScratch();
 }
 
 void MesherBase::RequireLength(const VoxelData& data, Engine::Vector3Int length) {
