@@ -1,5 +1,6 @@
 // Greedy meshing over fixed grids (solid, sphere, terrain, random 50 %, checkerboard) with ns per cell and quads per
-// second, the one-job mesher against the per-axis one end to end, and the mesh job alone for a given vertex count.
+// second, the one-job mesher against the per-axis one end to end, the first mesh of a new mesher against a warm
+// one, the heap a mesher keeps, and the mesh job alone for a given vertex count.
 // Random and checkerboard grids stop at 64^3: their output grows with every cell (6 quads per cell for the
 // checkerboard), and at 128^3 and beyond it alone would need gigabytes.
 

@@ -462,13 +462,13 @@ void GreedyMesherJob::Execute() {
         throw std::invalid_argument("A greedy job needs all four output lists");
     vertIndex = 0;
     if (extent.Length() >= 2) extent[0] = extent[1] = Engine::Vector3();
-    if (inputSize.x <= 0 || inputSize.y <= 0 || inputSize.z <= 0 || startD >= endD) {
+    const auto clearLists = [this] {
         vertices->clear();
         triangles->clear();
         normals->clear();
         colors->clear();
-        return;
-    }
+    };
+    if (inputSize.x <= 0 || inputSize.y <= 0 || inputSize.z <= 0 || startD >= endD) return clearLists();
 
     const Engine::Vector3Int size = inputSize;
     const int words[3] = {WordsFor(size.x), WordsFor(size.y), WordsFor(size.z)};
@@ -515,17 +515,24 @@ void GreedyMesherJob::Execute() {
         colorOf[static_cast<std::size_t>(c)] = Engine::Color(entry.x, entry.y, entry.z, entry.w);
     }
 
-    QuadWriter writer(*this);
     const AxisWalk walk{cells, size, nullptr, 0, plus, minus, empty, colorOf.data(), inputTargetSize};
-    for (int d = firstAxis; d < lastAxis; ++d) {
-        AxisWalk axis = walk;
-        axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
-        axis.wordsU = words[(d + 1) % 3];
-        if (d == 0) WalkAxis<0>(axis, writer);
-        if (d == 1) WalkAxis<1>(axis, writer);
-        if (d == 2) WalkAxis<2>(axis, writer);
+    try {
+        QuadWriter writer(*this);
+        for (int d = firstAxis; d < lastAxis; ++d) {
+            AxisWalk axis = walk;
+            axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
+            axis.wordsU = words[(d + 1) % 3];
+            if (d == 0) WalkAxis<0>(axis, writer);
+            if (d == 1) WalkAxis<1>(axis, writer);
+            if (d == 2) WalkAxis<2>(axis, writer);
+        }
+        writer.Finish();
+    } catch (...) {
+        // Lists holding part of a mesh, or the last one, must not pass for this one.
+        clearLists();
+        memory.Trim();
+        throw;
     }
-    writer.Finish();
     memory.Trim();
 }
 

@@ -10,7 +10,7 @@ namespace Krumbel {
 
 class GreedyScratch {
 public:
-    // Enough for every grid up to about 128^3; a larger one borrows what it needs for the run only.
+    // Enough for every grid up to about 150^3; a larger one borrows what it needs for the run only.
     static constexpr std::size_t keptBytes = std::size_t{2} << 20;
 
     std::vector<std::uint64_t> rows;
