@@ -144,8 +144,9 @@ json WriteObject(const SceneObject& object, WriteContext& context) {
               {"rotation", transform.localRotation()},
               {"scale", transform.localScale()}};
     json components = json::array();
-    for (const auto& component : object.components()) {
-        const bool plainTransform = component.get() == &transform && typeid(*component) == typeid(Transform);
+    for (const auto& owned : object.components()) {
+        Component* component = owned.get();
+        const bool plainTransform = component == &transform && typeid(*component) == typeid(Transform);
         if (plainTransform) continue;
         const std::string& type = component->typeName();
         if (type.empty())
