@@ -11,11 +11,12 @@ Engine::Task<void> BaseGameStage<>::MainTask(Engine::CancellationToken ct) {
         for (std::size_t index = 0; self && index < _gameDatas.size(); ++index) {
             const GameData entry = _gameDatas[index];
             BaseGameSystem<>* game = entry.game();
-            ct.ThrowIfCancellationRequested();
-            if (!game) throw Engine::NullReferenceError("A stage entry has no game system.");
             const Engine::Ref<BaseGameSystem<>> gameRef(game);
+            ct.ThrowIfCancellationRequested();
             if (const auto& pre = entry.InitializeTask()) co_await pre->PlayTask(ct);
             ct.ThrowIfCancellationRequested();
+            // The entry's pre-step runs even when the entry names no game system (or lost it meanwhile).
+            if (!gameRef) throw Engine::NullReferenceError("A stage entry has no game system.");
             co_await gameRef->MainTask(ct);
             ct.ThrowIfCancellationRequested();
             if (gameRef->isCleared())

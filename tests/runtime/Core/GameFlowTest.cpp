@@ -203,6 +203,15 @@ TEST_F(GameFlowTest, EntryWithoutGameSystemEndsTheStageQuietly) {
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0);
 }
 
+TEST_F(GameFlowTest, PreStepOfAnEntryWithoutGameSystemRunsBeforeTheStageEnds) {
+    Level level = BuildLevel({"skipped"});
+    auto& entries = level.stage->gameDatas();
+    entries.insert(entries.begin(), BaseGameStage<>::GameData(std::make_shared<RecordingWait>(journal), {}));
+    StepFrames(3);
+    EXPECT_EQ(journal, (Journal{"controller.init", "stage.init", "wait.play", "controller.finished"}));
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0);
+}
+
 TEST_F(GameFlowTest, PreStepRunsBeforeItsGameSystem) {
     Level level = BuildLevel({"system"});
     level.stage->gameDatas()[0] = BaseGameStage<>::GameData(std::make_shared<RecordingWait>(journal),

@@ -36,6 +36,12 @@ public:
     void Initialize(const Config& config);
     void MoveImageFinger(const Engine::Vector2& screenPosition);
 
+    // Hooks for a recording build to follow the finger; the shipped panel leaves them without effect.
+    void TapStartFinger(const Engine::Vector2&) noexcept {}
+    void TapUpdateFinger(const Engine::Vector2&) noexcept {}
+    void TapFinishFinger(const Engine::Vector2&) noexcept {}
+    void RegistButtonOnClickFingerVisibleEvent(Engine::Button&) noexcept {}
+
     ENGINE_FIELDS(BaseMainUI, _imageFinger, _config)
 
 private:

@@ -160,6 +160,23 @@ TEST_F(PanelTest, FingerPanelTakesTheLevelSettingsAndHidesTheIcon) {
     EXPECT_FLOAT_EQ(placed.y, 235.f);
 }
 
+TEST_F(PanelTest, FingerTapHooksLeaveTheIconAsItIs) {
+    Build();
+    auto* debug = MainUIManager::GetUI<DebugUI>();
+    debug->Initialize(DebugUI::Config());
+    debug->MoveImageFinger({200.f, 300.f});
+    Step();
+    Engine::SceneObject& finger = Object("Canvas/Debug/root/Finger");
+    const Engine::Vector3 placed = finger.transform().position();
+    debug->TapStartFinger({10.f, 10.f});
+    debug->TapUpdateFinger({20.f, 20.f});
+    debug->TapFinishFinger({30.f, 30.f});
+    debug->RegistButtonOnClickFingerVisibleEvent(*Object("Canvas/Failed/root/Retry").GetComponent<Engine::Button>());
+    Step();
+    EXPECT_EQ(finger.transform().position(), placed);
+    EXPECT_FALSE(finger.activeSelf());
+}
+
 TEST(DebugUIConfigTest, AlwaysShowingNeedsShowingAtAll) {
     struct Case {
         bool show, always, expected;
