@@ -85,10 +85,7 @@ void AddComponents(SceneObject& object, const json& components, const Place& pla
 
 SceneObject& BuildObject(Runtime& runtime, SceneContent* scene, Transform* parent, const json& node,
                          ReadContext& context, std::vector<PendingFields>& pending, const Place& place) {
-    if (!node.is_object())
-        throw std::invalid_argument(place.where + ": an object entry" +
-                                    (parent ? " under '" + place.path + "'" : std::string()) +
-                                    " must be a JSON object");
+    if (!node.is_object()) throw std::invalid_argument(place.where + ": an object entry must be a JSON object");
     const std::string unnamed = parent ? "object under '" + place.path + "'" : std::string("object");
     const std::string name = ReadOptional(node, "name", std::string("Object"), place.where, unnamed);
     const Place here{place.where, parent ? place.path + "/" + name : name, place.depth + 1, place.maxDepth};
@@ -116,8 +113,14 @@ SceneObject& BuildObject(Runtime& runtime, SceneContent* scene, Transform* paren
         Log::Error(here.where + ": " + owner + " nests deeper than " + std::to_string(here.maxDepth) +
                    " levels; its children are left out.");
     } else {
-        for (const json& child : *children)
-            BuildObject(runtime, scene, &object.transform(), child, context, pending, here);
+        for (std::size_t i = 0; i < children->size(); ++i) {
+            const json& child = (*children)[i];
+            if (child.is_object())
+                BuildObject(runtime, scene, &object.transform(), child, context, pending, here);
+            else
+                Log::Error(here.where + ": " + owner + " child " + std::to_string(i) +
+                           " must be a JSON object; it is skipped.");
+        }
     }
     return object;
 }

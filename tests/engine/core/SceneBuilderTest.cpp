@@ -114,11 +114,15 @@ TEST_F(SceneBuilderTest, ObjectFieldsOfTheWrongTypeWarnWithFileAndFieldAndKeepTh
     }
 }
 
-TEST_F(SceneBuilderTest, AComponentEntryThatIsNoObjectIsSkippedAndTheRestBuilt) {
-    const auto roots = BuildScene("Entries", R"({"name": "x", "components": [7, {"type": "Recorder"}]})");
+TEST_F(SceneBuilderTest, EntriesThatAreNoObjectsAreSkippedAndTheRestBuilt) {
+    const auto roots = BuildScene("Entries", R"({"name": "x", "components": [7, {"type": "Recorder"}],
+                                                "children": ["y", {"name": "z"}]})");
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_EQ(log.Count(LogLevel::Error, "Scenes/Entries.json: object 'x' component 0 must be a JSON object"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Scenes/Entries.json: object 'x' child 0 must be a JSON object"), 1);
     EXPECT_NE(roots[0]->GetComponent<Recorder>(), nullptr);
+    ASSERT_EQ(roots[0]->transform().childCount(), 1);
+    EXPECT_EQ(roots[0]->transform().GetChild(0).name(), "z");
 }
 
 TEST_F(SceneBuilderTest, ComponentNumbersOutOfRangeWarnAndKeepTheDefault) {
