@@ -539,7 +539,7 @@ void Runtime::UnloadScene(SceneContent& content) {
     std::unique_ptr<SceneContent> removed = std::move(*it);
     _scenes.erase(it);
     for (auto& [id, handler] : std::vector(_unloadedHandlers))
-        Guarded(nullptr, "sceneUnloaded", [&] { handler(scene); });
+        Guarded(nullptr, "sceneUnloaded", [&, &handler = handler] { handler(scene); });
 }
 
 void Runtime::PerformSceneLoad() {
@@ -562,9 +562,9 @@ void Runtime::PerformSceneLoad() {
         Activate(*root);
     if (_activeScene == content)
         for (auto& [id, handler] : std::vector(_activeChangedHandlers))
-            Guarded(nullptr, "activeSceneChanged", [&] { handler(previous, content->scene); });
+            Guarded(nullptr, "activeSceneChanged", [&, &handler = handler] { handler(previous, content->scene); });
     for (auto& [id, handler] : std::vector(_loadedHandlers))
-        Guarded(nullptr, "sceneLoaded", [&] { handler(content->scene, load.mode); });
+        Guarded(nullptr, "sceneLoaded", [&, &handler = handler] { handler(content->scene, load.mode); });
 }
 
 Scene Runtime::GetActiveScene() const {
