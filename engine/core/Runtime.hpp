@@ -10,7 +10,8 @@
 //   5. Update steps, then per-frame systems (ticks, task continuations), then routines.
 //   6. Tweens. 7. Late update steps. 8. Render. 9. End-of-frame systems and routines. 10. Deferred destroys.
 // Components created during a frame's update are started in the next frame. An exception thrown by one step,
-// routine or system is logged with its object and the frame goes on. Headless runs step a fixed 1/60 s.
+// routine or system is logged with its object and the frame goes on. Headless runs step a fixed 1/60 s. Each frame
+// begins a frame of the job system, by which polls of jobs answer.
 
 #include "engine/core/Errors.hpp"
 #include "engine/core/Routine.hpp"
@@ -107,6 +108,9 @@ public:
     void Destroy(Object& target, float delaySeconds = 0.f);
     void DestroyImmediate(Object& target);
     void DontDestroyOnLoad(SceneObject& object);
+    // Moves a root object and its children into a loaded scene, the kept-across-loads one included; throws
+    // std::invalid_argument for a child, a template or a scene that is not loaded.
+    void MoveObjectToScene(SceneObject& object, const Scene& scene);
     // Live, non-template objects of the loaded scenes in creation order.
     std::vector<SceneObject*> SceneObjects() const;
     std::vector<Component*> LiveComponents() const;
@@ -202,6 +206,7 @@ private:
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
     SceneContent* NewSceneContent(const std::string& name, int buildIndex);
+    void MoveRoot(SceneObject& object, SceneContent& scene);
     void UnloadScene(SceneContent& content);
     static void RunResets();
 
