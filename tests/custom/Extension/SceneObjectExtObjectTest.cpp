@@ -181,6 +181,16 @@ TEST_F(SceneObjectExtObjectTest, GetOrAddComponentByTypeFindsDerivedTypes) {
     EXPECT_EQ(object.components().size(), 2u) << "the transform and the one probe";
 }
 
+TEST_F(SceneObjectExtObjectTest, SetVisibilityFlagsMarksTheSceneObject) {
+    SceneObject& object = SceneObject::Create("hidden");
+    ProbeComp& probe = object.AddComponent<ProbeComp>();
+    for (const Engine::HideFlags flags :
+         {Engine::HideFlags::HideAndDontSave, Engine::HideFlags::NotEditable, Engine::HideFlags::None}) {
+        EXPECT_EQ(&ComponentExt::SetVisibilityFlags(probe, flags), &probe);
+        EXPECT_EQ(object.hideFlags(), flags);
+    }
+}
+
 TEST_F(SceneObjectExtObjectTest, ComponentQueriesAndRemoval) {
     const Chain chain = MakeChain();
     ProbeComp& own = chain.a->AddComponent<ProbeComp>();
