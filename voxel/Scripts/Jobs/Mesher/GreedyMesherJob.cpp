@@ -317,23 +317,33 @@ private:
     // A quad takes 6 indices, the index list's limit comes first.
     static constexpr std::size_t maxQuads = std::numeric_limits<int>::max() / 6;
 
+    // Room grows a chunk of quads at a time, so what a list value-initialises is written over while still in cache;
+    // the buffer itself grows by doubling (into a recycled one when a spare fits), so copies stay few.
+    static constexpr std::size_t chunkQuads = 2048;
+
     template <class T>
-    static void Grow(std::vector<T>& list, std::size_t kept, std::size_t wanted) {
-        std::vector<T> larger = Engine::MeshBufferPool::Acquire<T>(wanted);
-        larger.resize(std::max(larger.size(), wanted));
-        std::copy_n(list.data(), kept, larger.data());
-        Engine::MeshBufferPool::Release(std::move(list));
-        list = std::move(larger);
+    static void Extend(std::vector<T>& list, std::size_t kept, std::size_t wanted) {
+        if (list.capacity() < wanted) {
+            std::vector<T> larger = Engine::MeshBufferPool::Acquire<T>(std::max(wanted, 2 * list.capacity()));
+            const auto written = list.begin() + static_cast<std::ptrdiff_t>(kept);
+            if (larger.size() < kept)
+                larger.assign(list.begin(), written);
+            else
+                std::copy(list.begin(), written, larger.begin());
+            Engine::MeshBufferPool::Release(std::move(list));
+            list = std::move(larger);
+        }
+        if (list.size() < wanted) list.resize(wanted);
     }
 
     void Grow() {
         if (_quads >= maxQuads) throw std::length_error("A greedy mesh holds at most 2^31 - 1 indices");
         const std::size_t quads = _quads;
-        const std::size_t wanted = std::min(std::max<std::size_t>(1024, 2 * quads), maxQuads);
-        if (_job.vertices->size() < wanted * 4) Grow(*_job.vertices, quads * 4, wanted * 4);
-        if (_job.normals->size() < wanted * 4) Grow(*_job.normals, quads * 4, wanted * 4);
-        if (_job.colors->size() < wanted * 4) Grow(*_job.colors, quads * 4, wanted * 4);
-        if (_job.triangles->size() < wanted * 6) Grow(*_job.triangles, quads * 6, wanted * 6);
+        const std::size_t wanted = std::min(quads + chunkQuads, maxQuads);
+        Extend(*_job.vertices, quads * 4, wanted * 4);
+        Extend(*_job.normals, quads * 4, wanted * 4);
+        Extend(*_job.colors, quads * 4, wanted * 4);
+        Extend(*_job.triangles, quads * 6, wanted * 6);
         Refresh();
     }
 
