@@ -218,7 +218,7 @@ struct CellBox {
 // comparing floats per quad.
 class QuadWriter {
 public:
-    explicit QuadWriter(GreedyMesherJob& job) : _job(job) { Refresh(); }
+    QuadWriter(GreedyMesherJob& job, std::size_t expected) : _job(job), _expected(expected) { Refresh(); }
 
     // Normals of the axis being walked: four unit steps (toward -d, then +d) as three registers of floats; set
     // component by component, so the other two stay +0.
@@ -339,7 +339,7 @@ private:
     void Grow() {
         if (_quads >= maxQuads) throw std::length_error("A greedy mesh holds at most 2^31 - 1 indices");
         const std::size_t quads = _quads;
-        const std::size_t wanted = std::min(quads + chunkQuads, maxQuads);
+        const std::size_t wanted = std::min(std::max(quads + chunkQuads, _expected), maxQuads);
         Extend(*_job.vertices, quads * 4, wanted * 4);
         Extend(*_job.normals, quads * 4, wanted * 4);
         Extend(*_job.colors, quads * 4, wanted * 4);
@@ -364,6 +364,7 @@ private:
     Engine::Vector3* _normals = nullptr;
     Engine::Color* _colors = nullptr;
     std::uint32_t* _triangles = nullptr;
+    std::size_t _expected;
     std::size_t _quads = 0;
     std::size_t _room = 0;
     // In x, y, z order.
@@ -527,7 +528,7 @@ void GreedyMesherJob::Execute() {
 
     const AxisWalk walk{cells, size, nullptr, 0, plus, minus, empty, colorOf.data(), inputTargetSize};
     try {
-        QuadWriter writer(*this);
+        QuadWriter writer(*this, memory.lastQuads);
         for (int d = firstAxis; d < lastAxis; ++d) {
             AxisWalk axis = walk;
             axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
@@ -537,6 +538,7 @@ void GreedyMesherJob::Execute() {
             if (d == 2) WalkAxis<2>(axis, writer);
         }
         writer.Finish();
+        memory.lastQuads = static_cast<std::size_t>(vertIndex / 4);
     } catch (...) {
         // Lists holding part of a mesh, or the last one, must not pass for this one.
         clearLists();
