@@ -2,6 +2,7 @@
 #include "Scripts/Runtime/Main/Data/DataMainGame.hpp"
 #include "Scripts/Runtime/Main/MainController.hpp"
 #include "Scripts/Runtime/Manager/SaveManager.hpp"
+#include "voxel/Scripts/Settings/IsoSettings.hpp"
 #include "voxel/Scripts/VoxelObjects/DynamicVoxelObj.hpp"
 
 #include "engine/core/Objects.hpp"
@@ -38,6 +39,9 @@ TEST_F(StageContentTest, EveryStageOfTheListPlacesADifferentDestructibleObject) 
         EXPECT_TRUE(voxelObject.sceneObject().transform().IsChildOf(controller->stage()->transform()));
         EXPECT_GT(voxelObject.startVoxelCount, 500) << "level " << level;
         EXPECT_EQ(voxelObject.currentVoxelCount, voxelObject.startVoxelCount) << "untouched at the start";
+        // Loose parts vanish and count as removed; as pieces of their own they would be carved as objects.
+        ASSERT_NE(voxelObject.isoSettings, nullptr);
+        EXPECT_EQ(voxelObject.isoSettings->isolationMode, Krumbel::IsolationMode::Remove) << "level " << level;
         const Engine::Vector3Int length = voxelObject.VoxelDataLength();
         shapes.emplace(length.x, length.y, length.z, voxelObject.startVoxelCount);
     }

@@ -43,9 +43,9 @@ void RegisterMaxDropPositionReset() {
 }
 
 // Puts handler on the notification when nothing listens yet; answers how to take it off again.
-template <class Notification, class Handler>
-std::function<void()> AttachIfEmpty(Krumbel::DynamicVoxelObj& voxelObject,
-                                    Notification Krumbel::DynamicVoxelObj::*field, Handler handler) {
+template <class Owner, class Notification, class Handler>
+std::function<void()> AttachIfEmpty(Krumbel::DynamicVoxelObj& voxelObject, Notification Owner::*field,
+                                    Handler handler) {
     Notification& notification = voxelObject.*field;
     if (notification) return {};
     const auto id = notification.Add(std::move(handler));
@@ -289,6 +289,12 @@ void Player::AddDestruction(Engine::Collider& collider) {
         Player* player = self.Get();
         Engine::SceneObject* object = AsSceneObject(fragment);
         if (player && object) player->OnFragmentSpawned(*object);
+    }));
+    // An object that empties or goes whole raises no removal for its last carve.
+    AddDetach(AttachIfEmpty(*voxelObject, &Krumbel::VoxelObjBase::onVoxelDestroy, [self, sender] {
+        Krumbel::DynamicVoxelObj* object = sender.Get();
+        PlayerController* controller = PlayerController::instance();
+        if (self && object && controller) controller->VoxelObjRemoved(*object);
     }));
 }
 

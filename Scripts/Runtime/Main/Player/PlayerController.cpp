@@ -86,14 +86,24 @@ void PlayerController::DestructionVoxelObj(Krumbel::VoxelObjBase& voxelObject) {
     if (isCleared) return;
     const std::int32_t start = voxelObject.startVoxelCount;
     const std::int32_t removed = start - voxelObject.currentVoxelCount;
+    ShowProgress(removed, start == 0 ? 0.f : static_cast<float>(removed) / static_cast<float>(start));
+}
+
+void PlayerController::VoxelObjRemoved(Krumbel::VoxelObjBase& voxelObject) {
+    _voxelObj = Engine::Ref<Krumbel::VoxelObjBase>(voxelObject);
+    if (!isCleared) ShowProgress(voxelObject.startVoxelCount, 1.f);
+}
+
+void PlayerController::ShowProgress(std::int32_t removed, float fraction) {
     _removeVoxelCount = removed;
-    const float fraction =
-        start == 0 ? 0.f : std::clamp(static_cast<float>(removed) / static_cast<float>(start), 0.f, 1.f);
-    if (IDropPanel* panel = mainUI()) panel->StageProgress(std::clamp(fraction / ProgressClearValue, 0.f, 1.f));
-    isCleared = fraction >= ProgressClearValue;
+    const float clamped = std::clamp(fraction, 0.f, 1.f);
+    if (IDropPanel* panel = mainUI()) panel->StageProgress(std::clamp(clamped / ProgressClearValue, 0.f, 1.f));
+    isCleared = clamped >= ProgressClearValue;
 }
 
 void PlayerController::StopDestruction() {
+    // The last carve's removal reaches the counts only when the object remeshes, after its own notification.
+    if (Krumbel::VoxelObjBase* object = _voxelObj.Get()) DestructionVoxelObj(*object);
     const std::int32_t award = _removeVoxelCount / 100 - _totalGetCoins;
     if (award >= 1) {
         const float product = (1.f + 0.5f * static_cast<float>(getcoinLevel - 1)) * static_cast<float>(award / 2);

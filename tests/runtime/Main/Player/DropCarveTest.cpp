@@ -137,6 +137,27 @@ TEST_F(DropCarveTest, ReleasedBodyCarvesSlowsStopsAndEarnsCoins) {
     EXPECT_EQ(runtime().CreateObject("SaveManager").AddComponent<Manager::SaveManager>().playerCoins(), paid);
 }
 
+TEST_F(DropCarveTest, ACarveThatTakesTheWholeObjectClearsTheLevel) {
+    Engine::SceneObject& root = runtime().CreateObject("Controller");
+    Player& player = Testing::MakeTemplatePlayer(Engine::Vector3(0.f, 4.f, 0.f), &root.transform());
+    PlayerController& controller = root.AddComponent<PlayerController>();
+    StepFrames(10);
+    // A carve range far larger than the cube: its first request removes the object whole, without a removal.
+    player.PowerUp(static_cast<std::int32_t>(player.levelBodyDataList().size()));
+    ASSERT_GT(player.destructionRange(), 3.f * 1.8f);
+    const Engine::Ref<Krumbel::DynamicVoxelObj> object(*cube);
+    controller.TapFinish();
+    for (int frame = 0; frame < 900 && !controller.isStopTheDestruction; ++frame)
+        StepFrames(1);
+    EXPECT_FALSE(object) << "the object should have gone whole";
+    EXPECT_TRUE(controller.isCleared);
+    EXPECT_EQ(controller.removeVoxelCount(), 27000);
+    ASSERT_TRUE(controller.isStopTheDestruction);
+    EXPECT_TRUE(controller.isFinished);
+    EXPECT_EQ(saveManager->playerCoins(), controller.totalGetCoins());
+    EXPECT_GT(controller.totalGetCoins(), 0);
+}
+
 TEST_F(DropCarveTest, FirstBodyToTouchListensUntilItGoes) {
     int foreignFragments = 0;
     cube->onFragmentSpawned += [&](Engine::SceneObject&) { ++foreignFragments; };
