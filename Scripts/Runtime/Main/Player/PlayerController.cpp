@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Vantor::Main {
 
@@ -107,9 +108,12 @@ void PlayerController::StopDestruction() {
     const std::int32_t award = _removeVoxelCount / 100 - _totalGetCoins;
     if (award >= 1) {
         const float product = (1.f + 0.5f * static_cast<float>(getcoinLevel - 1)) * static_cast<float>(award / 2);
-        const auto coins = static_cast<std::int32_t>(std::ceil(product));
+        // A product past the 32-bit range (an absurd GetCoin level) pays the most a balance can hold.
+        const auto coins =
+            static_cast<std::int32_t>(std::clamp(std::ceil(static_cast<double>(product)), 0.0,
+                                                 static_cast<double>(std::numeric_limits<std::int32_t>::max())));
         if (coins >= 1) {
-            _totalGetCoins += coins;
+            _totalGetCoins = Manager::SaveManager::CoinsAfter(_totalGetCoins, coins);
             // A body that stops without being in the list still earns; its burst is just not shown.
             if (!_playerList.empty()) {
                 const auto perBody = coins / static_cast<std::int32_t>(_playerList.size());
@@ -117,7 +121,7 @@ void PlayerController::StopDestruction() {
                     if (Player* live = player.Get()) live->GetCoin(perBody);
             }
             if (Manager::SaveManager* saveManager = Manager::SaveManager::instance())
-                saveManager->playerCoins(saveManager->playerCoins() + coins);
+                saveManager->playerCoins(Manager::SaveManager::CoinsAfter(saveManager->playerCoins(), coins));
         }
     }
     isStopTheDestruction = std::none_of(_playerList.begin(), _playerList.end(), [](const Engine::Ref<Player>& player) {

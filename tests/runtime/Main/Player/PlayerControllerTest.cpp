@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Vantor::Main {
@@ -136,6 +137,17 @@ TEST_F(PlayerControllerTest, CoinAwardFollowsRemovedHundredsAndTheGetCoinLevel) 
         controller.Destroy();
         StepFrames(1);
     }
+}
+
+TEST_F(PlayerControllerTest, EarningsNearTheTopOfTheBalanceStopAtTheTop) {
+    constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();
+    saveManager->playerCoins(Most - 3);
+    PlayerController& controller = StartController();
+    controller.getcoinLevel = Most;
+    Report(controller, 100000, 100000 - 2350);
+    controller.StopDestruction();
+    EXPECT_EQ(saveManager->playerCoins(), Most);
+    EXPECT_EQ(controller.totalGetCoins(), Most);
 }
 
 TEST_F(PlayerControllerTest, SecondStopPaysOnlyWhatTheFirstLeft) {
