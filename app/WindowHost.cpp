@@ -1,4 +1,5 @@
 #include "app/WindowHost.hpp"
+#include "app/FramePacer.hpp"
 
 #include "engine/core/Application.hpp"
 #include "engine/input/Input.hpp"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace Vantor::Host {
 
@@ -26,6 +28,7 @@ bool RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options, std:
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    FramePacer pacer;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const auto now = Clock::now();
         // A long stall (a dragged window, a breakpoint) is not time the game lived through.
@@ -38,6 +41,7 @@ bool RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options, std:
             window->SaveScreenshot(options.screenshot);
         }
         window->Present();
+        std::this_thread::sleep_until(pacer.Next(Engine::Application::targetFrameRate(), Clock::now()));
     }
     // GL objects die while their context still lives.
     runtime.RemoveSystem<Engine::GlSceneRenderer>();
