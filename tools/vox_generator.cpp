@@ -170,25 +170,25 @@ Grid Terrain() {
     return grid;
 }
 
-// A blocky character standing wide with its arms held out: shoes, legs, shirt with arms, head with hair.
+// A blocky character in a wide stance with its arms held out: shoes, legs, shirt with arms, head with hair.
 Grid Figure() {
-    Grid grid(40, 8, 36);
-    grid.Fill(7, 1, 0, 13, 7, 2, Shoes);
-    grid.Fill(27, 1, 0, 33, 7, 2, Shoes);
-    grid.Fill(8, 2, 2, 13, 6, 14, Trousers);
-    grid.Fill(27, 2, 2, 32, 6, 14, Trousers);
-    grid.Fill(10, 2, 14, 30, 6, 17, Trousers);
-    grid.Fill(12, 1, 17, 28, 7, 27, Shirt);
-    grid.Fill(3, 2, 22, 12, 6, 26, Shirt);
-    grid.Fill(28, 2, 22, 37, 6, 26, Shirt);
-    grid.Fill(0, 2, 22, 3, 6, 26, Skin);
-    grid.Fill(37, 2, 22, 40, 6, 26, Skin);
-    grid.Fill(18, 3, 27, 22, 5, 28, Skin);
-    grid.Fill(16, 1, 28, 24, 7, 34, Skin);
-    grid.Fill(16, 1, 34, 24, 7, 36, Hair);
-    grid.Fill(16, 6, 30, 24, 7, 34, Hair);
-    grid.Set(18, 0, 31, Shoes); // eyes on the front face
-    grid.Set(21, 0, 31, Shoes);
+    Grid grid(28, 6, 27);
+    grid.Fill(0, 0, 0, 6, 6, 2, Shoes);
+    grid.Fill(22, 0, 0, 28, 6, 2, Shoes);
+    grid.Fill(1, 1, 2, 5, 5, 10, Trousers);
+    grid.Fill(23, 1, 2, 27, 5, 10, Trousers);
+    grid.Fill(1, 1, 10, 27, 5, 12, Trousers);
+    grid.Fill(8, 0, 12, 20, 6, 20, Shirt);
+    grid.Fill(2, 1, 16, 8, 5, 19, Shirt);
+    grid.Fill(20, 1, 16, 26, 5, 19, Shirt);
+    grid.Fill(0, 1, 16, 2, 5, 19, Skin);
+    grid.Fill(26, 1, 16, 28, 5, 19, Skin);
+    grid.Fill(12, 2, 20, 16, 4, 21, Skin);
+    grid.Fill(10, 0, 21, 18, 6, 26, Skin);
+    grid.Fill(10, 0, 26, 18, 6, 27, Hair);
+    grid.Fill(10, 5, 22, 18, 6, 26, Hair);
+    grid.Set(12, 0, 23, Shoes); // eyes on the front face
+    grid.Set(15, 0, 23, Shoes);
     return grid;
 }
 

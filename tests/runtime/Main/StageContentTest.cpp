@@ -90,6 +90,9 @@ TEST_F(StageContentTest, EveryObjectIsFramedWideAndEveryPartOfItIsReachable) {
         for (const Engine::Ref<Player>& body : PlayerController::instance()->playerList()) {
             const float z = (body->transform().position().z - base.z) / voxel;
             columns.emplace_back(z - body->destructionRange(), z + body->destructionRange());
+            // The range scales with the body, so a body of any Power resting on the road still carves down to it.
+            EXPECT_GE(body->destructionRange() * voxel, body->meshSize.y * 0.5f)
+                << "the lowest layers stay out of reach";
         }
         std::sort(columns.begin(), columns.end());
         float reached = -length.z * 0.5f;
