@@ -29,6 +29,8 @@ protected:
     void EndRuntime() { _runtime.reset(); }
     // Starts a new runtime over the same data folder, as a second launch of the game would.
     void RestartRuntime();
+    // Starts a new runtime over a new, empty data folder, as a first launch on another machine would.
+    void RestartRuntimeOnFreshData();
 
 private:
     // First, so that a derived fixture's own executor scope is made after it and wins.
