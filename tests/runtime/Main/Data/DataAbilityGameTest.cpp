@@ -54,7 +54,9 @@ TEST_F(DataAbilityGameTest, AbsurdTuningIsClampedWithAWarningNamingTheField) {
         std::int32_t maxSpeed, maxGetCoin;
     };
     const Case cases[] = {
-        {R"({"_initialDropSpeed": 1e308})", "_initialDropSpeed", DataPlayer::MaxInitialDropSpeed, 2.f, 10, 10},
+        // Past the float range the field is refused and keeps its default; within it, clamped.
+        {R"({"_initialDropSpeed": 1e308})", "_initialDropSpeed", 10.f, 2.f, 10, 10},
+        {R"({"_initialDropSpeed": 1e30})", "_initialDropSpeed", DataPlayer::MaxInitialDropSpeed, 2.f, 10, 10},
         {R"({"_initialDropSpeed": -4})", "_initialDropSpeed", 0.f, 2.f, 10, 10},
         {R"({"_levelUpDropSpeed": 5000})", "_levelUpDropSpeed", 10.f, DataPlayer::MaxLevelUpDropSpeed, 10, 10},
         {R"({"_maxSpeedLevel": 2000000000})", "_maxSpeedLevel", 10.f, 2.f, DataPlayer::MaxAbilityLevel, 10},
