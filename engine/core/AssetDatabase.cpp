@@ -26,6 +26,17 @@ Caches& Cache() {
     return caches;
 }
 
+std::unordered_map<std::string, AssetDatabase::FileReader>& FileTypes() {
+    static std::unordered_map<std::string, AssetDatabase::FileReader> readers;
+    return readers;
+}
+
+const AssetDatabase::FileReader* ReaderFor(std::string_view path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    auto it = FileTypes().find(extension);
+    return it == FileTypes().end() ? nullptr : &it->second;
+}
+
 } // namespace
 
 std::filesystem::path AssetDatabase::Root() {
@@ -86,15 +97,42 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
         if (it->second->IsAlive()) return it->second;
         cache.erase(it);
     }
-    auto document = ReadJson(path);
-    if (!document) {
-        Log::Error("Asset '" + key + "' could not be loaded: " + document.error());
-        return nullptr;
+    std::shared_ptr<Asset> asset;
+    if (const FileReader* reader = ReaderFor(path)) {
+        asset = ReadFile(key, *reader);
+    } else {
+        auto document = ReadJson(path);
+        if (!document) {
+            Log::Error("Asset '" + key + "' could not be loaded: " + document.error());
+            return nullptr;
+        }
+        asset = AssetFromJson(document.value(), key);
     }
-    auto asset = AssetFromJson(document.value(), key);
     if (!asset) return nullptr;
     asset->_key = key;
     cache[key] = asset;
+    return asset;
+}
+
+void AssetDatabase::RegisterFileType(std::string extension, FileReader reader) {
+    FileTypes()[std::move(extension)] = std::move(reader);
+}
+
+std::shared_ptr<Asset> AssetDatabase::ReadFile(const std::string& path, const FileReader& reader) {
+    std::string error;
+    std::shared_ptr<Asset> asset;
+    if (auto refused = RelativePath::Check(path, false)) {
+        error = "the path is refused: " + *refused;
+    } else if (auto bytes = StreamingAssets(Root()).ReadBytes(path); !bytes) {
+        error = bytes.error();
+    } else {
+        asset = reader(bytes.value(), error);
+    }
+    if (!asset) {
+        Log::Warning("Asset '" + path + "' could not be read: " + error);
+        return nullptr;
+    }
+    asset->name(std::filesystem::path(path).stem().string());
     return asset;
 }
 

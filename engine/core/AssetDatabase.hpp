@@ -2,14 +2,19 @@
 // AssetDatabase: reads JSON documents, templates and data assets from the runtime's assets folder by relative path
 // ("Resources/ManagerSetter", "Assets/_Vantor/Data/DataPlayer.asset"; ".json" may be left off) and caches what it
 // loaded for the runtime's life. Paths that leave the folder and malformed files give a clear error, never a crash.
+// Files of a registered type (images) are decoded by their type's reader instead; one that cannot be read is a
+// warning, and the caller goes on without it.
 
 #include "engine/assets/FileResult.hpp"
 #include "engine/core/Ref.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +32,11 @@ public:
 
     // A template's root object (never started, never found by scene queries); empty with an error logged on failure.
     static Ref<SceneObject> LoadTemplate(std::string_view path);
+    // Builds an asset from a file's bytes; nullptr with the reason in error.
+    using FileReader = std::function<std::shared_ptr<Asset>(std::span<const std::uint8_t> bytes, std::string& error)>;
+    // Files whose path ends in extension (".png") load through reader; registered at static initialisation.
+    static void RegisterFileType(std::string extension, FileReader reader);
+
     // A data asset of any registered type; nullptr with an error logged on failure.
     static std::shared_ptr<Asset> LoadAsset(std::string_view path);
     template <class T>
@@ -41,6 +51,7 @@ public:
 
 private:
     static std::string Resolve(std::string_view path);
+    static std::shared_ptr<Asset> ReadFile(const std::string& path, const FileReader& reader);
 };
 
 } // namespace Engine

@@ -50,7 +50,8 @@ TEST_F(VoxelDemoSceneTest, LoadsItsModelAndPanelsWithoutComplaint) {
 TEST_F(VoxelDemoSceneTest, AClickOnTheModelCarvesIt) {
     Krumbel::DynamicVoxelObj& model = Model();
     const int before = model.ActiveVoxelCount();
-    Engine::Input::FeedMousePosition({Engine::Screen::width() / 2.f, Engine::Screen::height() * 0.45f});
+    // The arch's left pillar.
+    Engine::Input::FeedMousePosition({Engine::Screen::width() * 0.2f, Engine::Screen::height() * 0.45f});
     Engine::Input::FeedMouseButton(0, true);
     Step();
     Engine::Input::FeedMouseButton(0, false);
@@ -62,14 +63,14 @@ TEST_F(VoxelDemoSceneTest, AClickOnTheModelCarvesIt) {
 TEST_F(VoxelDemoSceneTest, ChoosingAnotherModelRebuildsTheObject) {
     auto* control = Engine::FindObjectOfType<Krumbel::UIControl>();
     ASSERT_NE(control, nullptr);
-    const int tower = Model().ActiveVoxelCount();
+    const int arch = Model().ActiveVoxelCount();
     control->destInput->value(2);
     control->voxInput->value(1);
     StepFrames(10);
     Krumbel::DynamicVoxelObj& model = Model();
     EXPECT_EQ(control->targetProvider->modelPath, "demo/figure");
     ASSERT_NE(model.voxelData, nullptr);
-    EXPECT_NE(model.ActiveVoxelCount(), tower);
+    EXPECT_NE(model.ActiveVoxelCount(), arch);
     EXPECT_EQ(model.dynamicSettings, control->dynSettings[2]);
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
