@@ -5,6 +5,7 @@
 #include "app/WindowHost.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/jobs/JobSystem.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
         if (Vantor::Host::RunWindowed(runtime, {options.frames, options.screenshot}, error)) return EXIT_SUCCESS;
         std::cout << "game: no window (" << error << "), running headless\n";
     }
+    // Headless frames outrun the workers; frame-exact polls keep every run of a seed the same game.
+    Engine::JobSystem::SetExecutor(Engine::ExecutorKind::FrameExact);
     if (!options.scene.empty()) {
         runtime.StepFrames(options.frames < 0 ? 600 : options.frames);
         std::cout << "game: ran scene '" << runtime.GetActiveScene().name() << "' headless\n";

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/jobs/JobSystem.hpp"
 
 #include <algorithm>
 
@@ -142,6 +143,7 @@ void Runtime::StepSeconds(float seconds) {
 }
 
 void Runtime::Step(float deltaSeconds) {
+    JobSystem::BeginFrame();
     Time::BeginFrame(deltaSeconds);
     PerformSceneLoad();
     RunFixedSteps();

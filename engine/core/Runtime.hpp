@@ -10,7 +10,8 @@
 //   5. Update steps, then per-frame systems (ticks, task continuations), then routines.
 //   6. Tweens. 7. Late update steps. 8. Render. 9. End-of-frame systems and routines. 10. Deferred destroys.
 // Components created during a frame's update are started in the next frame. An exception thrown by one step,
-// routine or system is logged with its object and the frame goes on. Headless runs step a fixed 1/60 s.
+// routine or system is logged with its object and the frame goes on. Headless runs step a fixed 1/60 s. Each frame
+// begins a frame of the job system, by which polls of jobs answer.
 
 #include "engine/core/Errors.hpp"
 #include "engine/core/Routine.hpp"

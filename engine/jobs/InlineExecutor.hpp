@@ -1,6 +1,6 @@
 #pragma once
 // Runs every job on the thread that schedules it, at Schedule time, and every parallel-for in index order:
-// frame-exact, deterministic behaviour for tests. A job whose dependency still runs elsewhere runs when it ends.
+// deterministic behaviour on one thread for tests. A job whose dependency still runs elsewhere runs when it ends.
 
 #include "engine/jobs/JobExecutor.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Switches the process's job executor for the lifetime of a scope and restores the previous one, so a test can
-// choose inline or pooled execution without leaking the choice into the next test.
+// choose inline, real-time pooled or frame-exact pooled execution without leaking the choice into the next test.
 
 #include "engine/jobs/JobSystem.hpp"
 

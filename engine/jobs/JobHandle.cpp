@@ -2,30 +2,40 @@
 
 #include "engine/jobs/InlineExecutor.hpp"
 #include "engine/jobs/JobState.hpp"
+#include "engine/jobs/JobSystem.hpp"
+
+#include <algorithm>
 
 #include <vector>
 
 namespace Engine {
 
 bool JobHandle::IsCompleted() const noexcept {
-    return !_state || _state->IsFinished();
+    return !_state || _state->Poll(JobSystem::Frame());
 }
 
 void JobHandle::Complete() {
     if (!_state) return;
-    _state->Wait();
+    _state->Collect();
     if (auto error = _state->TakeError()) std::rethrow_exception(error);
 }
 
 JobHandle JobHandle::CombineDependencies(std::span<const JobHandle> handles) {
     std::vector<std::shared_ptr<JobState>> pending;
-    for (const auto& handle : handles)
-        if (handle._state) pending.push_back(handle._state);
+    std::uint64_t frame = 0;
+    bool frameExact = false;
+    for (const auto& handle : handles) {
+        if (!handle._state) continue;
+        pending.push_back(handle._state);
+        // Owed to its poller when the last of its inputs is, and answered by frame if any of them is.
+        frame = std::max(frame, handle._state->scheduledFrame());
+        frameExact = frameExact || handle._state->frameExact();
+    }
     if (pending.empty()) return {};
     // Nothing to run, so the combination finishes on whichever thread finishes its last dependency.
     static InlineExecutor immediate;
     auto state = std::make_shared<JobStateOf<void (*)()>>(std::move(pending), [] {});
-    state->Start(immediate);
+    state->Start(immediate, frame, frameExact);
     return JobHandle(std::move(state));
 }
 

@@ -14,7 +14,8 @@ class JobHandle {
 public:
     JobHandle() noexcept = default;
 
-    // Never blocks.
+    // Whether the job's results may be read (JobSystem says in which frame a poll answers yes). Blocks only on a
+    // job scheduled in an earlier frame of the frame loop that is still running; runs it here if none started it.
     bool IsCompleted() const noexcept;
     // Blocks until the job and its dependencies are done, running the job on this thread when no worker has
     // started it. Rethrows the job's exception (or a failed dependency's) once; later calls return normally.

@@ -8,7 +8,7 @@
 namespace Engine {
 
 JobState::JobState(std::vector<std::shared_ptr<JobState>> dependencies) noexcept
-    : _dependencies(std::move(dependencies)) {}
+    : _dependencies(std::move(dependencies)), _inputs(_dependencies.begin(), _dependencies.end()) {}
 
 JobState::~JobState() {
     if (!_error) return;
@@ -21,8 +21,10 @@ JobState::~JobState() {
     }
 }
 
-void JobState::Start(JobExecutor& executor) {
+void JobState::Start(JobExecutor& executor, std::uint64_t frame, bool frameExact) {
     _executor = &executor;
+    _frame = frame;
+    _frameExact = frameExact;
     _blockers.store(static_cast<int>(_dependencies.size()) + 1, std::memory_order_relaxed);
     const auto self = shared_from_this();
     for (const auto& dependency : _dependencies)
@@ -42,6 +44,25 @@ void JobState::Wait() noexcept {
     for (Status status = _status.load(std::memory_order_acquire); status != Status::Finished;
          status = _status.load(std::memory_order_acquire))
         _status.wait(status, std::memory_order_acquire);
+}
+
+void JobState::Collect() noexcept {
+    Wait();
+    // Every input finished before this job did, so the caller has waited for those too.
+    std::vector<std::shared_ptr<JobState>> pending{shared_from_this()};
+    while (!pending.empty()) {
+        const std::shared_ptr<JobState> next = std::move(pending.back());
+        pending.pop_back();
+        if (next->_collected.exchange(true, std::memory_order_acq_rel)) continue;
+        for (const auto& input : next->_inputs)
+            if (auto alive = input.lock()) pending.push_back(std::move(alive));
+    }
+}
+
+bool JobState::Poll(std::uint64_t currentFrame) noexcept {
+    if (currentFrame <= _frame) return (!_frameExact || _collected.load(std::memory_order_acquire)) && IsFinished();
+    Wait();
+    return true;
 }
 
 std::exception_ptr JobState::TakeError() noexcept {

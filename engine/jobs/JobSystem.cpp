@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 
 std::atomic<ExecutorKind> currentKind{ExecutorKind::ThreadPool};
+std::atomic<std::uint64_t> frame{0};
 
 // Built on first use and kept to the end of the process; its destructor waits for the jobs still in flight.
 ThreadPoolExecutor& Pool() {
@@ -33,11 +34,19 @@ ExecutorKind JobSystem::GetExecutorKind() noexcept {
 }
 
 int JobSystem::WorkerCount() {
-    return Current().WorkerCount();
+    return ExecutorFor(GetExecutorKind()).WorkerCount();
 }
 
-JobExecutor& JobSystem::Current() {
-    if (GetExecutorKind() == ExecutorKind::Inline) return Inline();
+void JobSystem::BeginFrame() noexcept {
+    frame.fetch_add(1, std::memory_order_acq_rel);
+}
+
+std::uint64_t JobSystem::Frame() noexcept {
+    return frame.load(std::memory_order_acquire);
+}
+
+JobExecutor& JobSystem::ExecutorFor(ExecutorKind kind) {
+    if (kind == ExecutorKind::Inline) return Inline();
     return Pool();
 }
 

@@ -2,6 +2,11 @@
 // Schedules job values on the process's executor (the worker pool by default, or inline for deterministic tests)
 // and runs them on the calling thread on request.
 //
+// Polls answer by the job system's frame, which the frame loop begins: a job scheduled in one frame is owed to its
+// poller from the next frame on, where IsCompleted waits for it if it is still running. In the frame it was
+// scheduled in, a pooled job reads as far as the workers got, and a frame-exact one as unfinished, so which frame
+// a result lands in is fixed by the code path, never by the wall clock or the core count.
+//
 // A job is a value with void Execute(), a per-index job one with void Execute(int index). Scheduling copies the
 // value into the work, so the job must hold its native containers as views (NativeArray<T>::View,
 // NativeArray<T>::ReadOnly, NativeList<T>::View): the copy then reads and writes the owner's memory, and the
@@ -13,6 +18,7 @@
 #include "engine/jobs/JobState.hpp"
 
 #include <concepts>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -29,7 +35,11 @@ concept JobFor = std::copy_constructible<J> && requires(J job, int index) {
     job.Execute(index);
 };
 
-enum class ExecutorKind { Inline, ThreadPool };
+enum class ExecutorKind {
+    Inline,     // each job runs inside Schedule
+    ThreadPool, // workers, polled in real time
+    FrameExact, // workers, polled by frame: headless runs and tests that play frames
+};
 
 class JobSystem {
 public:
@@ -38,6 +48,9 @@ public:
     static ExecutorKind GetExecutorKind() noexcept;
     // Threads that may run jobs at the same time under the current executor.
     static int WorkerCount();
+    // Called by the frame loop as each frame begins. The count never goes back, so a handle outlives its runtime.
+    static void BeginFrame() noexcept;
+    static std::uint64_t Frame() noexcept;
 
     template <Job J>
     static JobHandle Schedule(const J& job, JobHandle dependsOn = {}) {
@@ -60,7 +73,7 @@ public:
     static JobHandle ScheduleParallelFor(const J& job, int length, int batchSize, JobHandle dependsOn = {}) {
         RequireLength(length);
         if (batchSize < 1) throw std::invalid_argument("A parallel-for batch holds at least one index");
-        JobExecutor& executor = Current();
+        JobExecutor& executor = ExecutorFor(GetExecutorKind());
         return Submit(std::move(dependsOn), [job = J(job), length, batchSize, &executor] {
             executor.ParallelFor(length, batchSize, [&job](int begin, int end) {
                 J batch = job;
@@ -83,7 +96,7 @@ public:
     }
 
 private:
-    static JobExecutor& Current();
+    static JobExecutor& ExecutorFor(ExecutorKind kind);
     static void RequireLength(int length);
 
     template <class Work>
@@ -91,7 +104,8 @@ private:
         std::vector<std::shared_ptr<JobState>> dependencies;
         if (dependsOn._state) dependencies.push_back(std::move(dependsOn._state));
         auto state = std::make_shared<JobStateOf<Work>>(std::move(dependencies), std::move(work));
-        state->Start(Current());
+        const ExecutorKind kind = GetExecutorKind();
+        state->Start(ExecutorFor(kind), Frame(), kind == ExecutorKind::FrameExact);
         return JobHandle(std::move(state));
     }
 };

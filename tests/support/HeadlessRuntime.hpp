@@ -1,9 +1,11 @@
 #pragma once
 // HeadlessRuntimeTest: a fresh runtime per test over the repository's assets, with a private data folder, a log
-// capture and frame stepping; everything (objects, statics with a reset hook) is torn down after each test.
+// capture and frame stepping; everything (objects, statics with a reset hook) is torn down after each test. Jobs run
+// frame-exact unless a fixture or test chooses otherwise, so a result lands in the same frame on every run.
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/jobs/JobExecutorScope.hpp"
 #include "tests/support/ScopedTempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,8 @@ protected:
     virtual std::filesystem::path AssetsRoot() const { return VANTOR_ASSETS_DIR; }
 
 private:
+    // First, so that a derived fixture's own executor scope is made after it and wins.
+    JobExecutorScope _jobs{ExecutorKind::FrameExact};
     std::unique_ptr<LogCapture> _log;
     std::unique_ptr<ScopedTempFolder> _data;
     std::unique_ptr<Runtime> _runtime;

@@ -4,6 +4,7 @@
 #include "engine/jobs/NativeArray.hpp"
 #include "engine/jobs/NativeLeakCounter.hpp"
 #include "engine/jobs/NativeList.hpp"
+#include "tests/support/HeldWorkers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ using Engine::JobSystem;
 using Engine::NativeArray;
 using Engine::NativeLeakCounter;
 using Engine::NativeList;
+using Engine::Testing::HeldWorkers;
 
 struct SquareJob {
     NativeArray<long long>::View output;
@@ -96,11 +98,21 @@ protected:
     JobExecutorScope _executor{GetParam()};
 };
 
-INSTANTIATE_TEST_SUITE_P(Executors, JobSystemTest, ::testing::Values(ExecutorKind::Inline, ExecutorKind::ThreadPool),
-                         [](const auto& info) {
-                             return info.param == ExecutorKind::Inline ? std::string("Inline")
-                                                                       : std::string("ThreadPool");
-                         });
+std::string KindName(ExecutorKind kind) {
+    switch (kind) {
+    case ExecutorKind::Inline:
+        return "Inline";
+    case ExecutorKind::ThreadPool:
+        return "ThreadPool";
+    case ExecutorKind::FrameExact:
+        return "FrameExact";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Executors, JobSystemTest,
+                         ::testing::Values(ExecutorKind::Inline, ExecutorKind::ThreadPool, ExecutorKind::FrameExact),
+                         [](const auto& info) { return KindName(info.param); });
 
 TEST_P(JobSystemTest, HundredsOfSmallJobsInOneFrameAllCompleteWithTheirResults) {
     constexpr int count = 600;
@@ -181,8 +193,9 @@ TEST_P(JobSystemTest, FailureThatNoCompleteTookIsLogged) {
     Engine::LogCapture capture;
     {
         JobHandle handle = JobSystem::Schedule(ThrowingJob{});
+        // Polled the way a frame routine polls: once per frame until it answers.
         while (!handle.IsCompleted())
-            std::this_thread::yield();
+            JobSystem::BeginFrame();
     }
     // A worker may let go of the job a moment after it finished; the report comes when the last holder does.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -356,6 +369,91 @@ TEST_F(JobSystemThreadPoolTest, PollingSeesJobsFinishWithoutComplete) {
             std::this_thread::yield();
     for (int index = 0; index < 64; ++index)
         ASSERT_EQ(output[index], static_cast<long long>(index) * index);
+}
+
+// When a poll answers complete, frame by frame.
+TEST(JobSystemFramePollTest, FrameExactJobReadsUnfinishedInItsFrameEvenOnceItRan) {
+    JobExecutorScope frameExact(ExecutorKind::FrameExact);
+    std::atomic<int> started{0};
+    const std::atomic<bool> release{true};
+    JobHandle handle = JobSystem::Schedule(BlockingJob{&started, &release});
+    while (started.load() == 0)
+        std::this_thread::yield();
+    for (int poll = 0; poll < 100; ++poll)
+        ASSERT_FALSE(handle.IsCompleted()) << "how far a worker got must not decide the answer";
+    JobSystem::BeginFrame();
+    EXPECT_TRUE(handle.IsCompleted());
+}
+
+TEST(JobSystemFramePollTest, NextFramePollRunsAJobThatNoWorkerStarted) {
+    for (ExecutorKind kind : {ExecutorKind::ThreadPool, ExecutorKind::FrameExact}) {
+        HeldWorkers held;
+        JobExecutorScope scope(kind);
+        NativeArray<std::thread::id> thread(1, Allocator::TempJob);
+        JobHandle handle = JobSystem::Schedule(RecordThreadJob{thread});
+        EXPECT_FALSE(handle.IsCompleted()) << KindName(kind);
+        JobSystem::BeginFrame();
+        EXPECT_TRUE(handle.IsCompleted()) << KindName(kind) << ": a polled job stalls the game one frame at most";
+        EXPECT_EQ(thread[0], std::this_thread::get_id()) << KindName(kind);
+    }
+}
+
+TEST(JobSystemFramePollTest, CompleteAnswersAtOnceForTheJobAndItsInputs) {
+    JobExecutorScope frameExact(ExecutorKind::FrameExact);
+    NativeArray<int> values(100, Allocator::TempJob);
+    std::iota(values.begin(), values.end(), 1);
+    NativeArray<long long> sum(1, Allocator::TempJob);
+    JobHandle scaled = JobSystem::Schedule(ScaleJob{values, 2});
+    JobHandle summed = JobSystem::Schedule(SumJob{values, sum}, scaled);
+    JobHandle unrelated = JobSystem::Schedule(ScaleJob{values, 1});
+    summed.Complete();
+    EXPECT_TRUE(summed.IsCompleted());
+    EXPECT_TRUE(scaled.IsCompleted()) << "an input of a completed job has finished too";
+    EXPECT_FALSE(unrelated.IsCompleted());
+    unrelated.Complete();
+    EXPECT_EQ(sum[0], 100LL * 101);
+}
+
+TEST(JobSystemFramePollTest, CombinedHandleIsOwedWhenItsLatestInputIs) {
+    JobExecutorScope frameExact(ExecutorKind::FrameExact);
+    NativeArray<long long> output(2, Allocator::TempJob);
+    JobHandle early = JobSystem::Schedule(SquareJob{output, 0});
+    JobSystem::BeginFrame();
+    JobHandle late = JobSystem::Schedule(SquareJob{output, 1});
+    JobHandle both = JobHandle::CombineDependencies({early, late});
+    EXPECT_TRUE(early.IsCompleted());
+    EXPECT_FALSE(both.IsCompleted());
+    JobSystem::BeginFrame();
+    EXPECT_TRUE(both.IsCompleted());
+    EXPECT_TRUE(late.IsCompleted());
+}
+
+// A routine that runs three jobs in turn, scheduling each once the last one answers: the frame at which each
+// result arrives must not depend on how busy the workers are.
+TEST(JobSystemFramePollTest, ChainOfPolledJobsLandsInTheSameFramesWhetherWorkersAreFreeOrHeld) {
+    JobExecutorScope frameExact(ExecutorKind::FrameExact);
+    const auto play = [] {
+        NativeArray<int> values(1000, Allocator::TempJob);
+        std::iota(values.begin(), values.end(), 1);
+        std::vector<int> landed;
+        JobHandle current = JobSystem::Schedule(ScaleJob{values, 2});
+        for (int frame = 0; landed.size() < 3; ++frame, JobSystem::BeginFrame()) {
+            if (!current.IsCompleted()) continue;
+            current.Complete();
+            landed.push_back(frame);
+            if (landed.size() < 3) current = JobSystem::Schedule(ScaleJob{values, 3});
+        }
+        EXPECT_EQ(values[999], 1000 * 2 * 3 * 3);
+        return landed;
+    };
+    const std::vector<int> free = play();
+    std::vector<int> held;
+    {
+        HeldWorkers busy;
+        held = play();
+    }
+    EXPECT_EQ(held, free);
+    EXPECT_EQ(free, (std::vector<int>{1, 2, 3})) << "each result lands in the frame after its job was scheduled";
 }
 
 TEST(JobSystemInlineTest, InlineExecutorRunsTheJobInsideSchedule) {
