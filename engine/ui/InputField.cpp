@@ -71,6 +71,11 @@ void InputField::OnUpdateSelected() {
     if (!_focused) return;
     Type(Input::inputString());
     if (!_focused) return;
+    // Escape does not quit while a field has the focus; it leaves the field instead.
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        DeactivateInputField();
+        return;
+    }
     if (Input::GetKeyDown(KeyCode::LeftArrow)) MoveCaret(-1);
     if (Input::GetKeyDown(KeyCode::RightArrow)) MoveCaret(1);
     if (_composition != Input::compositionString()) {

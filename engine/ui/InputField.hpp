@@ -1,8 +1,8 @@
 #pragma once
 // InputField: a one-line text entry. A click focuses it and turns the platform's text entry on; while focused it
 // takes the typed text at its caret, backspace, the left and right arrows and the input method's composition
-// (shown at the caret until committed), and return or a press elsewhere ends the edit. Code may set the text too.
-// textComponent shows the text, placeholder shows while it is empty.
+// (shown at the caret until committed), and return, escape or a press elsewhere ends the edit. Code may set the
+// text too. textComponent shows the text, placeholder shows while it is empty.
 
 #include "engine/core/Delegate.hpp"
 #include "engine/core/Ref.hpp"

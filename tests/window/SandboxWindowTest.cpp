@@ -41,8 +41,12 @@ TEST_F(SandboxWindowTest, TextTypedIntoTheModelFieldAppearsInIt) {
     ASSERT_TRUE(field->isFocused());
     Step(); // the window's text entry turns on with the next frame's events
     Type("demo/");
+    Compose("fig");
+    EXPECT_EQ(field->compositionString(), "fig");
+    EXPECT_EQ(field->text(), "demo/") << "a composition is shown, not typed";
     Type("figure");
     EXPECT_EQ(field->text(), "demo/figure");
+    EXPECT_EQ(field->compositionString(), "") << "committing ends the composition";
     const Picture typed = Shoot();
     ASSERT_FALSE(typed.pixels.empty());
     EXPECT_LT(Bright(before, 24, 62, 228, 88), 20) << "only the faint hint before";

@@ -100,6 +100,15 @@ protected:
         SDL_PushEvent(&event);
         Step();
     }
+    // What an input method is composing, not committed yet.
+    void Compose(std::string_view text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTEDITING;
+        std::strncpy(event.edit.text, std::string(text).c_str(), sizeof event.edit.text - 1);
+        event.edit.start = static_cast<Sint32>(text.size());
+        SDL_PushEvent(&event);
+        Step();
+    }
 
     ScopedTempFolder shots{"window-shots"};
     std::unique_ptr<Window> window;

@@ -168,6 +168,16 @@ TEST_F(SelectionTest, APressElsewhereEndsTheEditOnceAndTypingStops) {
     EXPECT_EQ(ends, std::vector<std::string>{"ab"});
 }
 
+TEST_F(SelectionTest, EscapeLeavesTheFieldWithWhatWasTyped) {
+    InputField& field = MakeField();
+    Tap(540, 960);
+    Type("ab");
+    Press(KeyCode::Escape);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_FALSE(Input::textInputActive());
+    EXPECT_EQ(ends, std::vector<std::string>{"ab"});
+}
+
 TEST_F(SelectionTest, AFieldThatIsDisabledWhileFocusedEndsItsEdit) {
     InputField& field = MakeField();
     Tap(540, 960);
