@@ -249,9 +249,14 @@ void GlUiRenderer::AddSliced(const Sprite& sprite, unsigned texture, const Corne
     const float textureHeight = static_cast<float>(sprite.texture->height());
     const float width = (screen[3] - screen[0]).magnitude(), height = (screen[1] - screen[0]).magnitude();
     if (width <= 0.f || height <= 0.f) return;
+    // A border outside the texture (negative, or wider than it) is cut to it.
+    const float borderLeft = std::clamp(sprite.border.x, 0.f, textureWidth);
+    const float borderRight = std::clamp(sprite.border.z, 0.f, textureWidth - borderLeft);
+    const float borderBottom = std::clamp(sprite.border.y, 0.f, textureHeight);
+    const float borderTop = std::clamp(sprite.border.w, 0.f, textureHeight - borderBottom);
     const float toPixels = referencePixelsPerUnit / std::max(sprite.pixelsPerUnit, 1e-3f) * unitsToPixels;
-    float left = sprite.border.x * toPixels, right = sprite.border.z * toPixels;
-    float bottom = sprite.border.y * toPixels, top = sprite.border.w * toPixels;
+    float left = borderLeft * toPixels, right = borderRight * toPixels;
+    float bottom = borderBottom * toPixels, top = borderTop * toPixels;
     // A rectangle smaller than its borders shrinks them alike, as a sliced image does.
     if (left + right > width) {
         const float shrink = width / (left + right);
@@ -265,8 +270,8 @@ void GlUiRenderer::AddSliced(const Sprite& sprite, unsigned texture, const Corne
     }
     const float xs[4] = {0.f, left / width, 1.f - right / width, 1.f};
     const float ys[4] = {0.f, bottom / height, 1.f - top / height, 1.f};
-    const float us[4] = {0.f, sprite.border.x / textureWidth, 1.f - sprite.border.z / textureWidth, 1.f};
-    const float vs[4] = {0.f, sprite.border.y / textureHeight, 1.f - sprite.border.w / textureHeight, 1.f};
+    const float us[4] = {0.f, borderLeft / textureWidth, 1.f - borderRight / textureWidth, 1.f};
+    const float vs[4] = {0.f, borderBottom / textureHeight, 1.f - borderTop / textureHeight, 1.f};
     for (int column = 0; column < 3; ++column)
         for (int row = 0; row < 3; ++row)
             AddQuad(Part(screen, xs[column], ys[row], xs[column + 1], ys[row + 1]), color,

@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -26,9 +27,15 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, std::string& erro
         return false;
     }
     int width = 0, height = 0, channels = 0;
+    const int length = static_cast<int>(bytes.size());
+    if (stbi_info_from_memory(bytes.data(), length, &width, &height, &channels) &&
+        (width > MaxSize || height > MaxSize)) {
+        error = "the image is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
+                std::to_string(MaxSize) + " on a side";
+        return false;
+    }
     std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4),
-        stbi_image_free);
+        stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4), stbi_image_free);
     if (!decoded) {
         error = std::string("not a readable image (") + stbi_failure_reason() + ")";
         return false;

@@ -31,6 +31,8 @@ public:
         _pixels.at(Index(x, y)) = color;
         ++_revision;
     }
+    // The largest side an image file may have; a bigger one is refused before it is decoded.
+    static constexpr int MaxSize = 8192;
     // Replaces size and pixels with a decoded PNG (or any image format the decoder knows); on failure the texture
     // is left as it was and error says why.
     bool LoadImage(std::span<const std::uint8_t> bytes, std::string& error);

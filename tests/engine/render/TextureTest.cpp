@@ -35,6 +35,8 @@ protected:
             if (row == 1) return Color32(255, 255, 255, 255);
             return x == 0 ? Color32(255, 0, 0, 255) : x == 1 ? Color32(0, 255, 0, 255) : Color32(0, 0, 255, 128);
         }));
+        ASSERT_TRUE(Testing::WritePng(assets.path() / "Sprites/wide.png", Texture2D::MaxSize + 1, 1,
+                                      [](int, int) { return Color32(0, 0, 0, 255); }));
         WriteText(assets.path() / "Sprites/broken.png", "\x89PNG but nothing after it");
         WriteText(
             assets.path() / "Sprites/panel.json",
@@ -73,6 +75,7 @@ TEST_F(TextureTest, BytesThatAreNoImageLeaveTheTextureAsItWas) {
         {},
         ReadAll(assets.path() / "Sprites/broken.png"),
         {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'},
+        ReadAll(assets.path() / "Sprites/wide.png"), // a real image, too large to draw
     };
     for (const auto& bytes : cases) {
         Texture2D texture(1, 1);
