@@ -9,10 +9,12 @@
 #include "voxel/Scripts/VoxelObjects/DynamicVoxelObj.hpp"
 
 #include "engine/core/Objects.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <iomanip>
 #include <string>
 
@@ -58,7 +60,10 @@ bool IsShown(const Engine::Component* widget) {
 } // namespace
 
 AutoPlayer::AutoPlayer(Engine::Runtime& runtime, AutoPlayOptions options, std::ostream& out)
-    : _runtime(runtime), _options(options), _out(out), _finger(runtime), _random(options.seed) {}
+    : _runtime(runtime), _options(options), _out(out), _finger(runtime), _random(options.seed) {
+    // The game's own draws (fragment seeds, chances) come from the run's seed too, so a seed replays one game.
+    Engine::Random::InitState(static_cast<int>(options.seed));
+}
 
 void AutoPlayer::Step(int frames) {
     _runtime.StepFrames(frames);
@@ -136,6 +141,15 @@ bool AutoPlayer::WaitForStop(TryReport& report) {
 }
 
 bool AutoPlayer::Run() {
+    const auto start = std::chrono::steady_clock::now();
+    const bool played = Play();
+    // The one figure that differs between runs of a seed, on its own last line, so that runs compare with diff.
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    _out << "time: " << std::fixed << std::setprecision(2) << elapsed.count() << " s\n";
+    return played;
+}
+
+bool AutoPlayer::Play() {
     int cleared = 0;
     while (cleared < _options.levels) {
         if (!WaitForLevel()) {

@@ -1,7 +1,8 @@
 #pragma once
 // AutoPlayer: plays levels headless the way a person would, through touches only: drag to aim, release, buy an
 // ability when the panel offers one, try again, press Next. It reads the screen (and the game's state, to know
-// when to act) and prints one line per try and a summary.
+// when to act) and prints one line per try, a summary and the wall-clock time. Everything but the final "time:"
+// line follows from the seed alone, when jobs run frame-exact.
 
 #include "app/ScriptedFinger.hpp"
 
@@ -36,6 +37,7 @@ struct TryReport {
 
 class AutoPlayer {
 public:
+    // Seeds the engine's random source with the run's seed.
     AutoPlayer(Engine::Runtime& runtime, AutoPlayOptions options, std::ostream& out);
 
     // Plays until the number of levels is cleared; false when the game got stuck on the way.
@@ -44,6 +46,7 @@ public:
     int framesPlayed() const noexcept;
 
 private:
+    bool Play();
     bool WaitForLevel();
     bool WaitForAim();
     void BuyAbilityIfOffered();

@@ -11,19 +11,20 @@
 
 namespace Vantor::Host {
 
-bool RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options, std::string& error) {
+WindowRun RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options, std::string& error) {
     if (!Engine::Window::DisplayAvailable()) {
         error = "no display";
-        return false;
+        return WindowRun::NoWindow;
     }
     auto window = Engine::Window::Open({}, error);
-    if (!window) return false;
+    if (!window) return WindowRun::NoWindow;
     Engine::Screen::SetSize(window->width(), window->height());
     auto backend = std::make_unique<Engine::WindowInputBackend>(*window);
     const Engine::WindowInputBackend& input = *backend;
     Engine::Input::SetBackend(std::move(backend));
     auto& renderer = runtime.AddSystem<Engine::GlSceneRenderer>(*window);
 
+    bool screenshotSaved = options.screenshot.empty();
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
@@ -32,17 +33,19 @@ bool RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options, std:
         const float delta = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-4f, 0.1f);
         last = now;
         runtime.Step(delta);
-        if (input.quitRequested()) break;
-        if (!options.screenshot.empty() && frame + 1 == options.frames) {
+        const bool last = input.quitRequested() || frame + 1 == options.frames;
+        if (!options.screenshot.empty() && last) {
             renderer.Render();
-            window->SaveScreenshot(options.screenshot);
+            screenshotSaved = window->SaveScreenshot(options.screenshot);
+            if (!screenshotSaved) error = "the screenshot could not be written to " + options.screenshot.string();
         }
+        if (input.quitRequested()) break;
         window->Present();
     }
     // GL objects die while their context still lives.
     runtime.RemoveSystem<Engine::GlSceneRenderer>();
     Engine::Input::SetBackend(nullptr);
-    return true;
+    return screenshotSaved ? WindowRun::Finished : WindowRun::ScreenshotFailed;
 }
 
 } // namespace Vantor::Host

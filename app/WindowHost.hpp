@@ -11,10 +11,15 @@ namespace Vantor::Host {
 
 struct WindowRunOptions {
     int frames = -1;                  // stop after this many frames; -1 runs until the window closes
-    std::filesystem::path screenshot; // written after the last frame when set
+    std::filesystem::path screenshot; // written after the last frame (or when the window closes) when set
 };
 
-// False (with the reason) when no window could be opened; the caller then runs headless.
-bool RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options, std::string& error);
+enum class WindowRun {
+    NoWindow,         // none could be opened (the reason is in the error); the caller may run headless
+    Finished,         // ran until closed or until the frame limit; the screenshot asked for was written
+    ScreenshotFailed, // ran, but the screenshot asked for was not written (the reason is in the error)
+};
+
+WindowRun RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options, std::string& error);
 
 } // namespace Vantor::Host

@@ -2,6 +2,7 @@
 // a window where a display exists, otherwise headless.
 #include "Scripts/Runtime/Core/GameLaunch.hpp"
 #include "app/AutoPlayer.hpp"
+#include "app/HostArguments.hpp"
 #include "app/WindowHost.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
@@ -9,74 +10,65 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 
 namespace {
 
-struct HostOptions {
-    int frames = -1;
-    bool headless = false;
-    std::string scene; // a scene to open in the window instead of the game, e.g. "VoxelDemo"
-    Vantor::Host::AutoPlayOptions play;
-    std::filesystem::path screenshot;
-    Engine::RuntimeOptions runtime;
-};
-
-bool ParseArguments(int argc, char** argv, HostOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (argument == "--frames" && hasValue) {
-            options.frames = std::atoi(argv[++i]);
-        } else if (argument == "--assets" && hasValue) {
-            options.runtime.assetsRoot = argv[++i];
-        } else if (argument == "--data" && hasValue) {
-            options.runtime.dataFolder = argv[++i];
-        } else if (argument == "--levels" && hasValue) {
-            options.play.levels = std::atoi(argv[++i]);
-        } else if (argument == "--seed" && hasValue) {
-            options.play.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-        } else if (argument == "--scene" && hasValue) {
-            options.scene = argv[++i];
-        } else if (argument == "--headless") {
-            options.headless = true;
-        } else if (argument == "--screenshot" && hasValue) {
-            options.screenshot = argv[++i];
-        } else {
-            std::cerr << "usage: game [--headless] [--levels N] [--seed S] [--frames N] [--screenshot FILE.png] "
-                         "[--scene NAME] [--assets FOLDER] [--data FOLDER]\n";
-            return false;
+// Launch data that is missing or broken (the manager setter template, the build list's first scene) makes the
+// game unable to start: a message and a failure status, not an abort.
+bool Launch(Engine::Runtime& runtime, const Vantor::Host::HostOptions& options) {
+    try {
+        if (options.scene.empty()) {
+            Vantor::GameLaunch::RunBeforeFirstScene();
+            runtime.LoadScene(0);
+            return true;
         }
+        // A scene outside the game's build list (the voxel sandbox) is opened on its own, without the game's
+        // managers.
+        auto scenes = runtime.buildList();
+        if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) scenes.push_back(options.scene);
+        runtime.SetBuildList(scenes);
+        runtime.LoadScene(options.scene);
+        return true;
+    } catch (const std::exception& error) {
+        std::cerr << "game: cannot start: " << error.what() << "\n";
+        return false;
     }
-    if (options.runtime.assetsRoot.empty()) options.runtime.assetsRoot = VANTOR_ASSETS_DIR;
-    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    HostOptions options;
-    if (!ParseArguments(argc, argv, options)) return EXIT_FAILURE;
+    using Vantor::Host::HostArguments;
+    std::string usageError;
+    const auto parsed = HostArguments::Parse(argc, argv, VANTOR_ASSETS_DIR, usageError);
+    if (!parsed) {
+        std::cerr << "game: " << usageError << "\n" << HostArguments::Usage() << "\n";
+        return HostArguments::UsageStatus;
+    }
+    const Vantor::Host::HostOptions& options = *parsed;
     Engine::Runtime runtime(options.runtime);
     if (runtime.buildList().empty()) {
         Engine::Log::Error("The build list has no scenes to run.");
         return EXIT_FAILURE;
     }
-    if (options.scene.empty()) {
-        Vantor::GameLaunch::RunBeforeFirstScene();
-        runtime.LoadScene(0);
-    } else {
-        // A scene outside the game's build list (the voxel sandbox) is opened on its own, without the game's managers.
-        auto scenes = runtime.buildList();
-        if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) scenes.push_back(options.scene);
-        runtime.SetBuildList(scenes);
-        runtime.LoadScene(options.scene);
-    }
+    if (!Launch(runtime, options)) return EXIT_FAILURE;
     if (!options.headless) {
         std::string error;
-        if (Vantor::Host::RunWindowed(runtime, {options.frames, options.screenshot}, error)) return EXIT_SUCCESS;
+        switch (Vantor::Host::RunWindowed(runtime, {options.frames, options.screenshot}, error)) {
+        case Vantor::Host::WindowRun::Finished:
+            return EXIT_SUCCESS;
+        case Vantor::Host::WindowRun::ScreenshotFailed:
+            std::cerr << "game: " << error << "\n";
+            return EXIT_FAILURE;
+        case Vantor::Host::WindowRun::NoWindow:
+            break;
+        }
+        if (!options.screenshot.empty()) {
+            std::cerr << "game: --screenshot needs a window, and none could be opened (" << error << ")\n";
+            return HostArguments::UsageStatus;
+        }
         std::cout << "game: no window (" << error << "), running headless\n";
     }
     // Headless frames outrun the workers; frame-exact polls keep every run of a seed the same game.

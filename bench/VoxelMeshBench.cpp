@@ -1,5 +1,6 @@
 // Greedy meshing over fixed grids (solid, sphere, terrain, random 50 %, checkerboard) with ns per cell and quads per
-// second, the one-job mesher against the per-axis one end to end, and the mesh job alone for a given vertex count.
+// second, the one-job mesher against the per-axis one end to end, the first mesh of a new mesher against a warm
+// one, the heap a mesher keeps, and the mesh job alone for a given vertex count.
 // Random and checkerboard grids stop at 64^3: their output grows with every cell (6 quads per cell for the
 // checkerboard), and at 128^3 and beyond it alone would need gigabytes.
 
@@ -12,8 +13,11 @@
 #include "engine/core/Mathf.hpp"
 #include "engine/jobs/JobExecutorScope.hpp"
 #include "engine/jobs/JobSystem.hpp"
+#include "engine/render/MeshBufferPool.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <cmath>
 #include <map>
@@ -76,26 +80,25 @@ void BM_GreedyMeshing(benchmark::State& state) {
     const Shape shape = static_cast<Shape>(state.range(0));
     const int side = static_cast<int>(state.range(1));
     const VoxelData& data = GridOf(shape, side);
-    Engine::NativeList<Vector3> vertices(Engine::Allocator::Persistent), normals(Engine::Allocator::Persistent);
-    Engine::NativeList<int> triangles(Engine::Allocator::Persistent);
-    Engine::NativeList<Vector4> colors(Engine::Allocator::Persistent);
-    Engine::NativeArray<Voxel> mask(Krumbel::GreedyMesherJob::GetMaskLength(data.length),
-                                    Engine::Allocator::Persistent);
+    std::vector<Vector3> vertices, normals;
+    std::vector<std::uint32_t> triangles;
+    std::vector<Engine::Color> colors;
+    Krumbel::GreedyScratch scratch;
     Krumbel::GreedyMesherJob job;
     job.inputVoxels = data.voxels;
     job.inputPalette = data.palette;
     job.inputSize = data.length;
-    job.vertices = vertices;
-    job.triangles = triangles;
-    job.normals = normals;
-    job.colors = colors;
-    job.mask = mask;
+    job.vertices = &vertices;
+    job.triangles = &triangles;
+    job.normals = &normals;
+    job.colors = &colors;
+    job.scratch = &scratch;
     for (auto _ : state) {
         job.Execute();
         benchmark::DoNotOptimize(vertices.data());
     }
     const double cells = static_cast<double>(data.Volume());
-    const double quads = vertices.Length() / 4.0;
+    const double quads = static_cast<double>(vertices.size()) / 4.0;
     state.counters["time/cell"] =
         benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["quads/s"] = benchmark::Counter(quads, benchmark::Counter::kIsIterationInvariantRate);
@@ -134,28 +137,84 @@ void WallTimeCases(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_MesherWallTime<Krumbel::GreedyMesher>)->Apply(WallTimeCases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MesherWallTime<Krumbel::TripleGreedyMesher>)->Apply(WallTimeCases)->Unit(benchmark::kMillisecond);
 
+// Prepare to finished mesh on the calling thread: a mesher made for the run (its first mesh) against one kept
+// from run to run (a warm one). Meshes are dropped at once, as a replaced mesh would be.
+template <class Mesher, bool fresh>
+void BM_MeshOnCaller(benchmark::State& state) {
+    const VoxelData& data = GridOf(static_cast<Shape>(state.range(0)), static_cast<int>(state.range(1)));
+    std::unique_ptr<Mesher> kept = std::make_unique<Mesher>(1.f, data);
+    for (auto _ : state) {
+        if (fresh) {
+            state.PauseTiming();
+            kept.reset();
+            state.ResumeTiming();
+            kept = std::make_unique<Mesher>(1.f, data);
+        }
+        kept->Prepare(data);
+        benchmark::DoNotOptimize(kept->CreateMeshInstantly());
+    }
+}
+void CallerCases(benchmark::internal::Benchmark* b) {
+    for (int shape : {Solid, Sphere, Terrain, Random, Checkerboard})
+        b->Args({shape, 62});
+    for (int shape : {Sphere, Terrain})
+        b->Args({shape, 256});
+    b->ArgNames({"shape", "side"});
+}
+BENCHMARK(BM_MeshOnCaller<Krumbel::GreedyMesher, true>)->Apply(CallerCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeshOnCaller<Krumbel::GreedyMesher, false>)->Apply(CallerCases)->Unit(benchmark::kMillisecond);
+
+// Heap a mesher holds after one mesh, beyond its copy of the cells, once the mesh is gone and spare mesh buffers
+// are dropped; and what is left once the mesher is gone too.
+void BM_MesherMemory(benchmark::State& state) {
+    const VoxelData& data = GridOf(static_cast<Shape>(state.range(0)), static_cast<int>(state.range(1)));
+    const auto inUse = [] {
+        Engine::MeshBufferPool::Clear();
+        return static_cast<double>(mallinfo2().uordblks);
+    };
+    double kept = 0, left = 0;
+    for (auto _ : state) {
+        const double before = inUse();
+        auto mesher = std::make_unique<Krumbel::GreedyMesher>(1.f, data);
+        mesher->Prepare(data);
+        mesher->CreateMeshInstantly();
+        kept = inUse() - before - static_cast<double>(data.voxels.Length()) * sizeof(Voxel);
+        mesher.reset();
+        left = inUse() - before;
+    }
+    state.counters["keptMB"] = kept / (1 << 20);
+    state.counters["leftMB"] = left / (1 << 20);
+}
+BENCHMARK(BM_MesherMemory)->Args({Sphere, 256})->Args({Terrain, 256})->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_MeshJob(benchmark::State& state) {
     const int quads = static_cast<int>(state.range(0)) / 4;
-    Engine::NativeList<Vector3> vertices(Engine::Allocator::Persistent), normals(Engine::Allocator::Persistent);
-    Engine::NativeList<int> triangles(Engine::Allocator::Persistent);
-    Engine::NativeList<Vector4> colors(Engine::Allocator::Persistent);
+    std::vector<Vector3> vertices, normals;
+    std::vector<std::uint32_t> triangles;
+    std::vector<Engine::Color> colors;
     for (int q = 0; q < quads; ++q) {
         for (int k = 0; k < 4; ++k) {
-            vertices.Add(Vector3(static_cast<float>(q), static_cast<float>(k & 1), static_cast<float>(k >> 1)));
-            normals.Add(Vector3(1, 0, 0));
-            colors.Add(Vector4(1, 0, 0, 1));
+            vertices.emplace_back(static_cast<float>(q), static_cast<float>(k & 1), static_cast<float>(k >> 1));
+            normals.emplace_back(1, 0, 0);
+            colors.emplace_back(1, 0, 0, 1);
         }
-        for (int k : {0, 1, 3, 3, 2, 0})
-            triangles.Add(4 * q + k);
+        for (std::uint32_t k : {0u, 1u, 3u, 3u, 2u, 0u})
+            triangles.push_back(4 * static_cast<std::uint32_t>(q) + k);
     }
     Engine::NativeArray<Vector3> bounds(2, Engine::Allocator::Persistent);
     for (auto _ : state) {
+        // The job takes the lists over, so each run hands over copies made outside the timing.
+        state.PauseTiming();
+        std::vector<Vector3> v = vertices, n = normals;
+        std::vector<std::uint32_t> t = triangles;
+        std::vector<Engine::Color> c = colors;
         Engine::MeshDataArray data = Engine::Mesh::AllocateWritableMeshData(1);
-        Engine::JobSystem::Run(Krumbel::MeshJob{vertices, triangles, colors, normals, &data, bounds});
+        state.ResumeTiming();
+        Engine::JobSystem::Run(Krumbel::MeshJob{&v, &t, &c, &n, &data, bounds, {}});
         benchmark::DoNotOptimize(data[0].vertexCount());
     }
     state.counters["vertices/s"] =
-        benchmark::Counter(static_cast<double>(vertices.Length()), benchmark::Counter::kIsIterationInvariantRate);
+        benchmark::Counter(static_cast<double>(vertices.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_MeshJob)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 

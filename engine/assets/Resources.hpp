@@ -1,6 +1,7 @@
 #pragma once
 // The built-in resources folder: templates and data assets under assets/Resources/, loaded by path without
-// extension ("ManagerSetter", "Data/DataMainGame"). A miss or a type mismatch gives empty, silently.
+// extension ("ManagerSetter", "Data/DataMainGame"). A miss gives empty, silently; a file of another type gives
+// empty with an error naming it.
 
 #include "engine/core/AssetDatabase.hpp"
 #include "engine/core/SceneObject.hpp"

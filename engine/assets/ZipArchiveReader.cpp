@@ -44,7 +44,8 @@ void ZipArchiveReader::ArchiveCloser::operator()(zip* archive) const noexcept {
     zip_discard(archive);
 }
 
-ZipArchiveReader::ZipArchiveReader(std::string entryPrefix) : _prefix(WithTrailingSlash(std::move(entryPrefix))) {}
+ZipArchiveReader::ZipArchiveReader(std::string entryPrefix, ZipArchiveLimits limits)
+    : _prefix(WithTrailingSlash(std::move(entryPrefix))), _limits(limits) {}
 
 ZipArchiveReader::~ZipArchiveReader() = default;
 
@@ -62,20 +63,26 @@ bool ZipArchiveReader::Init(const std::filesystem::path& archivePath) {
         Log::Error("Archive " + archivePath.string() + " cannot be opened: " + error);
         return false;
     }
+    if (!Index(archive.get(), error)) {
+        _files.clear();
+        _folders.clear();
+        Log::Error("Archive " + archivePath.string() + " is refused: " + error);
+        return false;
+    }
     _archivePath = archivePath;
-    Index(archive.get());
     _idle.push_back(std::move(archive));
     _open.store(true, std::memory_order_release);
     return true;
 }
 
-void ZipArchiveReader::Index(zip* archive) {
+bool ZipArchiveReader::Index(zip* archive, std::string& error) {
     std::map<std::string, std::set<FolderEntry>, std::less<>> tree;
+    std::set<std::string, std::less<>> linked;
     tree[""];
     // Archives often omit folder entries, so every parent of an entry is a folder too.
-    const auto link = [&tree](std::string path, bool isFolder) {
-        while (true) {
-            if (isFolder && !tree.try_emplace(path).second) return;
+    const auto link = [&tree, &linked](std::string path, bool isFolder) {
+        if (isFolder) tree.try_emplace(path);
+        while (!isFolder || linked.insert(path).second) {
             std::string parent(ParentOf(path));
             tree[parent].insert({std::string(NameOf(path)), isFolder});
             if (parent.empty()) return;
@@ -83,6 +90,7 @@ void ZipArchiveReader::Index(zip* archive) {
             isFolder = true;
         }
     };
+    std::uint64_t total = 0;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* rawName = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
@@ -100,13 +108,21 @@ void ZipArchiveReader::Index(zip* archive) {
             zip_stat_init(&stat);
             const bool sized = zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) == 0 &&
                                (stat.valid & ZIP_STAT_SIZE) != 0;
-            _files.emplace(std::string(name), Entry{static_cast<std::uint64_t>(i), sized ? stat.size : 0});
+            const std::uint64_t size = sized ? stat.size : 0;
+            total += std::min(size, _limits.maxTotalBytes + 1);
+            if (total > _limits.maxTotalBytes) {
+                error =
+                    "its files inflate to more than the limit of " + std::to_string(_limits.maxTotalBytes) + " bytes";
+                return false;
+            }
+            _files.emplace(std::string(name), Entry{static_cast<std::uint64_t>(i), size});
         }
         link(std::string(name), isFolder);
     }
     for (auto& [folder, entries] : tree) {
         _folders.emplace(folder, std::vector<FolderEntry>(entries.begin(), entries.end()));
     }
+    return true;
 }
 
 std::optional<std::string> ZipArchiveReader::NotOpen() const {
@@ -170,10 +186,14 @@ FileResult<std::vector<std::uint8_t>> ZipArchiveReader::ReadBytes(std::string_vi
         return Result::Failure("File \"" + std::string(relPath) +
                                "\": the archive changed on disk since it was opened");
 
+    const std::uint64_t declared = found->second.size;
+    if (declared > _limits.maxEntryBytes)
+        return Result::Failure("File \"" + std::string(relPath) + "\" declares " + std::to_string(declared) +
+                               " bytes, more than the limit of " + std::to_string(_limits.maxEntryBytes));
     std::vector<std::uint8_t> bytes;
     // The declared size only sizes the buffer up to a bound; a lying header must not make us allocate gigabytes.
     constexpr std::uint64_t maxReserve = 64u << 20;
-    bytes.reserve(static_cast<std::size_t>(std::min(found->second.size, maxReserve)));
+    bytes.reserve(static_cast<std::size_t>(std::min(declared, maxReserve)));
 
     zip_file_t* file = zip_fopen_index(archive, found->second.index, 0);
     if (file == nullptr) return failure("cannot be opened", zip_get_error(archive));
@@ -181,6 +201,8 @@ FileResult<std::vector<std::uint8_t>> ZipArchiveReader::ReadBytes(std::string_vi
     zip_int64_t got = 0;
     // Reading until libzip reports the end is what makes it verify the entry's checksum.
     while ((got = zip_fread(file, buffer, sizeof buffer)) > 0) {
+        // Inflating stops at the declared size: data beyond it is what a zip bomb hides.
+        if (static_cast<std::uint64_t>(got) > declared - bytes.size()) break;
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
     if (got < 0) {
@@ -189,6 +211,10 @@ FileResult<std::vector<std::uint8_t>> ZipArchiveReader::ReadBytes(std::string_vi
         return result;
     }
     zip_fclose(file);
+    if (got > 0 || bytes.size() != declared)
+        return Result::Failure("File \"" + std::string(relPath) + "\" inflates to " +
+                               (got > 0 ? "more than" : std::to_string(bytes.size()) + " bytes, not") + " the " +
+                               std::to_string(declared) + " bytes its entry declares");
     return Result::Success(std::move(bytes));
 }
 

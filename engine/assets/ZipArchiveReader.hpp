@@ -15,13 +15,19 @@ struct zip;
 
 namespace Engine {
 
+// What a reader inflates at most: a small archive can declare, or really hold, gigabytes of data.
+struct ZipArchiveLimits {
+    std::uint64_t maxEntryBytes = 256ull << 20;
+    std::uint64_t maxTotalBytes = 2ull << 30; // the sum over every visible file, checked when the archive opens
+};
+
 class ZipArchiveReader final : public IFileSource {
 public:
     // Where the streaming-assets tree sits inside an application package.
     static constexpr std::string_view DefaultPrefix = "assets/StreamingAssets/";
 
     // Only entries under the prefix are visible, by their path after it; a missing trailing '/' is added.
-    explicit ZipArchiveReader(std::string entryPrefix = std::string(DefaultPrefix));
+    explicit ZipArchiveReader(std::string entryPrefix = std::string(DefaultPrefix), ZipArchiveLimits limits = {});
     ~ZipArchiveReader() override;
     ZipArchiveReader(const ZipArchiveReader&) = delete;
     ZipArchiveReader& operator=(const ZipArchiveReader&) = delete;
@@ -43,10 +49,12 @@ private:
 
     using Handle = std::unique_ptr<zip, ArchiveCloser>;
 
-    void Index(zip* archive);
+    // False with the reason when the archive's files exceed the limits.
+    bool Index(zip* archive, std::string& error);
     std::optional<std::string> NotOpen() const;
 
     std::string _prefix;
+    ZipArchiveLimits _limits;
     std::filesystem::path _archivePath;
     // Guards opening and the idle handles. A libzip handle serves one read at a time, so each concurrent reader
     // takes its own, opened on first need and kept for the next.

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -19,6 +20,8 @@ namespace {
 struct Caches {
     std::unordered_map<std::string, Ref<SceneObject>> templates;
     std::unordered_map<std::string, std::shared_ptr<Asset>> assets;
+    // The files being loaded right now, outermost first: a template or asset refers to others while it loads.
+    std::vector<std::string> loading;
 };
 
 Caches& Cache() {
@@ -35,6 +38,55 @@ const AssetDatabase::FileReader* ReaderFor(std::string_view path) {
     const std::string extension = std::filesystem::path(path).extension().string();
     auto it = FileTypes().find(extension);
     return it == FileTypes().end() ? nullptr : &it->second;
+}
+
+// Real data refers a few files deep; a longer chain comes from a damaged or hostile tree, and each link recurses.
+constexpr std::size_t MaxLoadDepth = 32;
+// The parser and the destructor of a document do not recurse, but copying, printing and the builder do.
+constexpr std::size_t MaxJsonDepth = 512;
+
+// Marks a file as being loaded for as long as it lives; refuses one that is already on the way in.
+class LoadingScope {
+public:
+    explicit LoadingScope(const std::string& key) {
+        auto& loading = Cache().loading;
+        const bool cycle = std::find(loading.begin(), loading.end(), key) != loading.end();
+        if (cycle || loading.size() >= MaxLoadDepth) {
+            std::string chain;
+            for (const std::string& link : loading)
+                chain += link + " -> ";
+            _refusal = (cycle ? "it refers back to itself through "
+                              : "references nest deeper than " + std::to_string(MaxLoadDepth) + " files: ") +
+                       chain + key;
+            return;
+        }
+        loading.push_back(key);
+        _entered = true;
+    }
+    ~LoadingScope() {
+        if (_entered) Cache().loading.pop_back();
+    }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+    const std::string& refusal() const noexcept { return _refusal; }
+
+private:
+    std::string _refusal;
+    bool _entered = false;
+};
+
+bool NestsDeeperThan(const nlohmann::json& root, std::size_t limit) {
+    std::vector<std::pair<const nlohmann::json*, std::size_t>> open{{&root, 1}};
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        if (!node->is_structured()) continue;
+        if (depth > limit) return true;
+        for (const nlohmann::json& child : *node)
+            open.emplace_back(&child, depth + 1);
+    }
+    return false;
 }
 
 } // namespace
@@ -64,17 +116,28 @@ FileResult<nlohmann::json> AssetDatabase::ReadJson(std::string_view path) {
     const std::string file = Resolve(path);
     auto bytes = StreamingAssets(Root()).ReadBytes(file);
     if (!bytes) return FileResult<nlohmann::json>::Failure(bytes.error());
+    nlohmann::json document;
     try {
-        return FileResult<nlohmann::json>::Success(nlohmann::json::parse(bytes.value().begin(), bytes.value().end()));
-    } catch (const nlohmann::json::parse_error& error) {
+        document = nlohmann::json::parse(bytes.value().begin(), bytes.value().end());
+    } catch (const nlohmann::json::exception& error) {
+        // Syntax errors and numbers beyond a double's range alike.
         return FileResult<nlohmann::json>::Failure("'" + file + "' is not valid JSON: " + error.what());
     }
+    if (NestsDeeperThan(document, MaxJsonDepth))
+        return FileResult<nlohmann::json>::Failure("'" + file + "' nests deeper than " + std::to_string(MaxJsonDepth) +
+                                                   " levels");
+    return FileResult<nlohmann::json>::Success(std::move(document));
 }
 
 Ref<SceneObject> AssetDatabase::LoadTemplate(std::string_view path) {
     auto& cache = Cache().templates;
     const std::string key(path);
     if (auto it = cache.find(key); it != cache.end() && it->second) return it->second;
+    const LoadingScope scope(key);
+    if (!scope.refusal().empty()) {
+        Log::Error("Template '" + key + "' could not be loaded: " + scope.refusal() + ".");
+        return {};
+    }
     auto document = ReadJson(path);
     if (!document) {
         Log::Error("Template '" + key + "' could not be loaded: " + document.error());
@@ -98,9 +161,15 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
         cache.erase(it);
     }
     std::shared_ptr<Asset> asset;
+    // An image refers to no other file, so it cannot take part in a loop.
     if (const FileReader* reader = ReaderFor(path)) {
         asset = ReadFile(key, *reader);
     } else {
+        const LoadingScope scope(key);
+        if (!scope.refusal().empty()) {
+            Log::Error("Asset '" + key + "' could not be loaded: " + scope.refusal() + ".");
+            return nullptr;
+        }
         auto document = ReadJson(path);
         if (!document) {
             Log::Error("Asset '" + key + "' could not be loaded: " + document.error());
@@ -155,6 +224,13 @@ std::shared_ptr<Asset> AssetDatabase::AssetFromJson(const nlohmann::json& docume
     }
     asset->OnAfterLoad();
     return asset;
+}
+
+void AssetDatabase::ReportWrongType(std::string_view path, const Asset& asset, std::type_index wanted) {
+    const std::string& actual = TypeRegistry::NameOf(typeid(asset));
+    const std::string& expected = TypeRegistry::NameOf(wanted);
+    Log::Error("Asset '" + std::string(path) + "' is of type '" + actual + "', not '" +
+               (expected.empty() ? std::string(wanted.name()) : expected) + "'; it is left empty.");
 }
 
 void AssetDatabase::Clear() {

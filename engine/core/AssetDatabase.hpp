@@ -1,9 +1,9 @@
 #pragma once
 // AssetDatabase: reads JSON documents, templates and data assets from the runtime's assets folder by relative path
 // ("Resources/ManagerSetter", "Assets/_Vantor/Data/DataPlayer.asset"; ".json" may be left off) and caches what it
-// loaded for the runtime's life. Paths that leave the folder and malformed files give a clear error, never a crash.
-// Files of a registered type (images) are decoded by their type's reader instead; one that cannot be read is a
-// warning, and the caller goes on without it.
+// loaded for the runtime's life. Paths that leave the folder, malformed files and references that loop back to the
+// file being loaded give a clear error, never a crash. Files of a registered type (images) are decoded by their
+// type's reader instead; one that cannot be read is a warning, and the caller goes on without it.
 
 #include "engine/assets/FileResult.hpp"
 #include "engine/core/Ref.hpp"
@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 namespace Engine {
 
@@ -39,9 +40,13 @@ public:
 
     // A data asset of any registered type; nullptr with an error logged on failure.
     static std::shared_ptr<Asset> LoadAsset(std::string_view path);
+    // nullptr with an error logged when the asset is missing or of another type.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
-        return std::dynamic_pointer_cast<T>(LoadAsset(path));
+        std::shared_ptr<Asset> asset = LoadAsset(path);
+        auto typed = std::dynamic_pointer_cast<T>(asset);
+        if (asset && !typed) ReportWrongType(path, *asset, typeid(T));
+        return typed;
     }
     // Builds an asset from a document {"type": ..., "name": ..., "fields": {...}}.
     static std::shared_ptr<Asset> AssetFromJson(const nlohmann::json& document, const std::string& where);
@@ -52,6 +57,7 @@ public:
 private:
     static std::string Resolve(std::string_view path);
     static std::shared_ptr<Asset> ReadFile(const std::string& path, const FileReader& reader);
+    static void ReportWrongType(std::string_view path, const Asset& asset, std::type_index wanted);
 };
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 // That one list serves loading scenes, templates and data assets from JSON, and Instantiate, which writes a
 // hierarchy and reads it back into fresh objects with references inside it remapped to the copies.
 
+#include "engine/core/JsonValue.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/MathJson.hpp"
 #include "engine/core/Ref.hpp"
@@ -175,13 +176,13 @@ void FieldVisitor::ReadValue(const nlohmann::json& node, T& value, std::string_v
                 ReadValue(it.value(), items[it.key()], field);
             value = std::move(items);
         } else if constexpr (std::is_enum_v<T>) {
-            value = static_cast<T>(node.get<std::underlying_type_t<T>>());
+            value = static_cast<T>(JsonValue::Number<std::underlying_type_t<T>>(node));
         } else if constexpr (HasFields<T>::value) {
             if (!node.is_object()) throw std::invalid_argument("expected an object");
             FieldVisitor nested(Mode::Read, const_cast<nlohmann::json&>(node), _context);
             value.VisitFields(nested);
         } else {
-            value = node.get<T>();
+            value = JsonValue::Get<T>(node);
         }
     } catch (const std::exception& error) {
         Mismatch(field, error);

@@ -6,6 +6,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Color32.hpp"
 #include "engine/core/ColorUtility.hpp"
+#include "engine/core/JsonValue.hpp"
 #include "engine/core/Quaternion.hpp"
 #include "engine/core/Rect.hpp"
 #include "engine/core/Vector2.hpp"
@@ -36,35 +37,36 @@ inline void to_json(nlohmann::json& j, const Vector2& v) {
 }
 inline void from_json(const nlohmann::json& j, Vector2& v) {
     const auto& a = MathJson::Sized(j, 2, 2);
-    v = Vector2(a[0].get<float>(), a[1].get<float>());
+    v = Vector2(JsonValue::Number<float>(a[0]), JsonValue::Number<float>(a[1]));
 }
 inline void to_json(nlohmann::json& j, const Vector3& v) {
     j = {v.x, v.y, v.z};
 }
 inline void from_json(const nlohmann::json& j, Vector3& v) {
     const auto& a = MathJson::Sized(j, 3, 3);
-    v = Vector3(a[0].get<float>(), a[1].get<float>(), a[2].get<float>());
+    v = Vector3(JsonValue::Number<float>(a[0]), JsonValue::Number<float>(a[1]), JsonValue::Number<float>(a[2]));
 }
 inline void to_json(nlohmann::json& j, const Vector4& v) {
     j = {v.x, v.y, v.z, v.w};
 }
 inline void from_json(const nlohmann::json& j, Vector4& v) {
     const auto& a = MathJson::Sized(j, 4, 4);
-    v = Vector4(a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a[3].get<float>());
+    v = Vector4(JsonValue::Number<float>(a[0]), JsonValue::Number<float>(a[1]), JsonValue::Number<float>(a[2]),
+                JsonValue::Number<float>(a[3]));
 }
 inline void to_json(nlohmann::json& j, const Vector2Int& v) {
     j = {v.x, v.y};
 }
 inline void from_json(const nlohmann::json& j, Vector2Int& v) {
     const auto& a = MathJson::Sized(j, 2, 2);
-    v = Vector2Int(a[0].get<int>(), a[1].get<int>());
+    v = Vector2Int(JsonValue::Number<int>(a[0]), JsonValue::Number<int>(a[1]));
 }
 inline void to_json(nlohmann::json& j, const Vector3Int& v) {
     j = {v.x, v.y, v.z};
 }
 inline void from_json(const nlohmann::json& j, Vector3Int& v) {
     const auto& a = MathJson::Sized(j, 3, 3);
-    v = Vector3Int(a[0].get<int>(), a[1].get<int>(), a[2].get<int>());
+    v = Vector3Int(JsonValue::Number<int>(a[0]), JsonValue::Number<int>(a[1]), JsonValue::Number<int>(a[2]));
 }
 inline void to_json(nlohmann::json& j, const Quaternion& q) {
     j = {q.x, q.y, q.z, q.w};
@@ -72,9 +74,12 @@ inline void to_json(nlohmann::json& j, const Quaternion& q) {
 inline void from_json(const nlohmann::json& j, Quaternion& q) {
     const auto& a = MathJson::Sized(j, 3, 4);
     if (a.size() == 3)
-        q = Quaternion::Euler(a[0].get<float>(), a[1].get<float>(), a[2].get<float>());
+        q = Quaternion::Euler(JsonValue::Number<float>(a[0]), JsonValue::Number<float>(a[1]),
+                              JsonValue::Number<float>(a[2]));
     else
-        q = Quaternion(a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a[3].get<float>()).normalized();
+        q = Quaternion(JsonValue::Number<float>(a[0]), JsonValue::Number<float>(a[1]), JsonValue::Number<float>(a[2]),
+                       JsonValue::Number<float>(a[3]))
+                .normalized();
 }
 inline void to_json(nlohmann::json& j, const Color& c) {
     j = {c.r, c.g, c.b, c.a};
@@ -86,21 +91,24 @@ inline void from_json(const nlohmann::json& j, Color& c) {
         return;
     }
     const auto& a = MathJson::Sized(j, 3, 4);
-    c = Color(a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a.size() == 4 ? a[3].get<float>() : 1.f);
+    c = Color(JsonValue::Number<float>(a[0]), JsonValue::Number<float>(a[1]), JsonValue::Number<float>(a[2]),
+              a.size() == 4 ? JsonValue::Number<float>(a[3]) : 1.f);
 }
 inline void to_json(nlohmann::json& j, const Color32& c) {
     j = {c.r, c.g, c.b, c.a};
 }
 inline void from_json(const nlohmann::json& j, Color32& c) {
     const auto& a = MathJson::Sized(j, 4, 4);
-    c = Color32(a[0].get<std::uint8_t>(), a[1].get<std::uint8_t>(), a[2].get<std::uint8_t>(), a[3].get<std::uint8_t>());
+    c = Color32(JsonValue::Number<std::uint8_t>(a[0]), JsonValue::Number<std::uint8_t>(a[1]),
+                JsonValue::Number<std::uint8_t>(a[2]), JsonValue::Number<std::uint8_t>(a[3]));
 }
 inline void to_json(nlohmann::json& j, const Rect& r) {
     j = {r.x, r.y, r.width, r.height};
 }
 inline void from_json(const nlohmann::json& j, Rect& r) {
     const auto& a = MathJson::Sized(j, 4, 4);
-    r = Rect(a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a[3].get<float>());
+    r = Rect(JsonValue::Number<float>(a[0]), JsonValue::Number<float>(a[1]), JsonValue::Number<float>(a[2]),
+             JsonValue::Number<float>(a[3]));
 }
 inline void to_json(nlohmann::json& j, const Bounds& b) {
     j = {{"center", b.center}, {"extents", b.extents}};

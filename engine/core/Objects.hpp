@@ -43,6 +43,9 @@ inline void DestroyImmediate(Object& target) {
 inline void DontDestroyOnLoad(SceneObject& object) {
     Runtime::Current().DontDestroyOnLoad(object);
 }
+inline void MoveObjectToScene(SceneObject& object, const Scene& scene) {
+    Runtime::Current().MoveObjectToScene(object, scene);
+}
 
 // Components of type T in the loaded scenes, in creation order; inactive objects only when asked for.
 namespace Detail {

@@ -13,6 +13,7 @@
 #include "engine/jobs/JobSystem.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -408,15 +409,30 @@ void Runtime::DontDestroyOnLoad(SceneObject& object) {
         Log::Warning("DontDestroyOnLoad only works for root objects.", &object);
         return;
     }
-    if (object._scene == &_keptScene || object.isTemplate()) return;
+    if (object.isTemplate()) return;
+    MoveRoot(object, _keptScene);
+}
+
+void Runtime::MoveObjectToScene(SceneObject& object, const Scene& scene) {
+    if (object.transform().parent()) throw std::invalid_argument("Only a root object can move to another scene.");
+    if (object.isTemplate()) throw std::invalid_argument("A template belongs to no scene.");
+    SceneContent* target = scene.handle() == _keptScene.scene.handle() ? &_keptScene : nullptr;
+    for (auto& content : _scenes)
+        if (!target && content->scene == scene) target = content.get();
+    if (!target) throw std::invalid_argument("The scene \"" + scene.name() + "\" is not loaded.");
+    MoveRoot(object, *target);
+}
+
+void Runtime::MoveRoot(SceneObject& object, SceneContent& scene) {
+    if (object._scene == &scene) return;
     auto& roots = object._scene->roots;
     roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
-    _keptScene.roots.push_back(&object);
+    scene.roots.push_back(&object);
     std::vector<SceneObject*> stack{&object};
     while (!stack.empty()) {
         SceneObject* next = stack.back();
         stack.pop_back();
-        next->_scene = &_keptScene;
+        next->_scene = &scene;
         for (Transform* child : next->transform().children())
             stack.push_back(&child->sceneObject());
     }
@@ -523,7 +539,7 @@ void Runtime::UnloadScene(SceneContent& content) {
     std::unique_ptr<SceneContent> removed = std::move(*it);
     _scenes.erase(it);
     for (auto& [id, handler] : std::vector(_unloadedHandlers))
-        Guarded(nullptr, "sceneUnloaded", [&] { handler(scene); });
+        Guarded(nullptr, "sceneUnloaded", [&, &handler = handler] { handler(scene); });
 }
 
 void Runtime::PerformSceneLoad() {
@@ -546,9 +562,9 @@ void Runtime::PerformSceneLoad() {
         Activate(*root);
     if (_activeScene == content)
         for (auto& [id, handler] : std::vector(_activeChangedHandlers))
-            Guarded(nullptr, "activeSceneChanged", [&] { handler(previous, content->scene); });
+            Guarded(nullptr, "activeSceneChanged", [&, &handler = handler] { handler(previous, content->scene); });
     for (auto& [id, handler] : std::vector(_loadedHandlers))
-        Guarded(nullptr, "sceneLoaded", [&] { handler(content->scene, load.mode); });
+        Guarded(nullptr, "sceneLoaded", [&, &handler = handler] { handler(content->scene, load.mode); });
 }
 
 Scene Runtime::GetActiveScene() const {

@@ -108,6 +108,9 @@ public:
     void Destroy(Object& target, float delaySeconds = 0.f);
     void DestroyImmediate(Object& target);
     void DontDestroyOnLoad(SceneObject& object);
+    // Moves a root object and its children into a loaded scene, the kept-across-loads one included; throws
+    // std::invalid_argument for a child, a template or a scene that is not loaded.
+    void MoveObjectToScene(SceneObject& object, const Scene& scene);
     // Live, non-template objects of the loaded scenes in creation order.
     std::vector<SceneObject*> SceneObjects() const;
     std::vector<Component*> LiveComponents() const;
@@ -203,6 +206,7 @@ private:
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
     SceneContent* NewSceneContent(const std::string& name, int buildIndex);
+    void MoveRoot(SceneObject& object, SceneContent& scene);
     void UnloadScene(SceneContent& content);
     static void RunResets();
 

@@ -2,12 +2,16 @@
 
 #include "engine/core/AssetDatabase.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/JsonValue.hpp"
+#include "engine/core/LayerMask.hpp"
 #include "engine/core/MathJson.hpp"
 #include "engine/core/ReferenceContexts.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeRegistry.hpp"
+
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -29,34 +33,95 @@ void ReadPose(Transform& transform, const json& node, const std::string& where) 
     }
 }
 
+// Deeper hierarchies come only from damaged or hostile files, and every walk over a hierarchy recurses.
+constexpr int MaxFileDepth = 100;
+
+// Where an object sits, for messages: the names from its root down.
+struct Place {
+    const std::string& where;
+    std::string path;
+    int depth;
+    int maxDepth;
+};
+
+template <class T>
+T ReadOptional(const json& node, const char* key, T fallback, const std::string& where, const std::string& owner) {
+    auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    try {
+        return JsonValue::Get<T>(*it);
+    } catch (const std::exception& error) {
+        Log::Warning(where + ": " + owner + ": field '" + key + "' could not be read (" + error.what() +
+                     "); the default is kept.");
+        return fallback;
+    }
+}
+
+void AddComponents(SceneObject& object, const json& components, const Place& place,
+                   std::vector<PendingFields>& pending) {
+    const std::string owner = "object '" + place.path + "'";
+    if (!components.is_array()) {
+        Log::Warning(place.where + ": " + owner + ": \"components\" must be an array; it is ignored.");
+        return;
+    }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const json& entry = components[i];
+        const std::string slot = owner + " component " + std::to_string(i);
+        if (!entry.is_object()) {
+            Log::Error(place.where + ": " + slot + " must be a JSON object; it is skipped.");
+            continue;
+        }
+        const std::string type = ReadOptional(entry, "type", std::string(), place.where, slot);
+        std::unique_ptr<Component> created = TypeRegistry::CreateComponent(type);
+        if (!created) {
+            Log::Error(place.where + ": " + owner + " names an unknown component type '" + type + "'.");
+            continue;
+        }
+        created->enabled(ReadOptional(entry, "enabled", true, place.where, slot + " ('" + type + "')"));
+        Component& added = object.AddComponent(std::move(created));
+        if (auto fields = entry.find("fields"); fields != entry.end()) pending.push_back({&added, &*fields});
+    }
+}
+
 SceneObject& BuildObject(Runtime& runtime, SceneContent* scene, Transform* parent, const json& node,
-                         ReadContext& context, std::vector<PendingFields>& pending, const std::string& where) {
-    if (!node.is_object()) throw std::invalid_argument(where + ": an object entry must be a JSON object");
-    SceneObject& object = scene ? runtime.CreateObjectIn(*scene, node.value("name", std::string("Object")))
-                                : runtime.CreateTemplateObject(node.value("name", std::string("Object")));
-    context.AddObject(object, node.value("id", std::string()));
-    object.tag(node.value("tag", std::string("Untagged")));
-    object.layer(node.value("layer", 0));
-    object.SetActive(node.value("active", true));
+                         ReadContext& context, std::vector<PendingFields>& pending, const Place& place) {
+    if (!node.is_object()) throw std::invalid_argument(place.where + ": an object entry must be a JSON object");
+    const std::string unnamed = parent ? "object under '" + place.path + "'" : std::string("object");
+    const std::string name = ReadOptional(node, "name", std::string("Object"), place.where, unnamed);
+    const Place here{place.where, parent ? place.path + "/" + name : name, place.depth + 1, place.maxDepth};
+    const std::string owner = "object '" + here.path + "'";
+    SceneObject& object = scene ? runtime.CreateObjectIn(*scene, name) : runtime.CreateTemplateObject(name);
+    context.AddObject(object, ReadOptional(node, "id", std::string(), here.where, owner));
+    object.tag(ReadOptional(node, "tag", std::string("Untagged"), here.where, owner));
+    const int layer = ReadOptional(node, "layer", 0, here.where, owner);
+    if (layer < 0 || layer >= LayerMask::LayerCount)
+        Log::Warning(here.where + ": " + owner + ": layer " + std::to_string(layer) + " is not between 0 and " +
+                     std::to_string(LayerMask::LayerCount - 1) + "; the default is kept.");
+    else
+        object.layer(layer);
+    object.SetActive(ReadOptional(node, "active", true, here.where, owner));
     if (parent) object.transform().SetParent(parent, false);
 
-    if (auto components = node.find("components"); components != node.end() && components->is_array()) {
-        for (const json& entry : *components) {
-            const std::string type = entry.value("type", std::string());
-            std::unique_ptr<Component> created = TypeRegistry::CreateComponent(type);
-            if (!created) {
-                Log::Error(where + ": object '" + object.name() + "' names an unknown component type '" + type + "'.");
-                continue;
-            }
-            created->enabled(entry.value("enabled", true));
-            Component& added = object.AddComponent(std::move(created));
-            if (auto fields = entry.find("fields"); fields != entry.end()) pending.push_back({&added, &*fields});
+    if (auto components = node.find("components"); components != node.end())
+        AddComponents(object, *components, here, pending);
+    ReadPose(object.transform(), node, here.where);
+    auto children = node.find("children");
+    if (children == node.end()) return object;
+    if (!children->is_array()) {
+        Log::Warning(here.where + ": " + owner + ": \"children\" must be an array; it is ignored.");
+    } else if (!children->empty() && here.depth >= here.maxDepth) {
+        Log::Error(here.where + ": " + owner + " nests deeper than " + std::to_string(here.maxDepth) +
+                   " levels; its children are left out.");
+    } else {
+        for (std::size_t i = 0; i < children->size(); ++i) {
+            const json& child = (*children)[i];
+            if (child.is_object())
+                BuildObject(runtime, scene, &object.transform(), child, context, pending, here);
+            else
+                Log::Error(here.where + ": " + owner + " child " + std::to_string(i) +
+                           " must be a JSON object; it is skipped.");
         }
     }
-    ReadPose(object.transform(), node, where);
-    if (auto children = node.find("children"); children != node.end() && children->is_array())
-        for (const json& child : *children)
-            BuildObject(runtime, scene, &object.transform(), child, context, pending, where);
     return object;
 }
 
@@ -82,8 +147,9 @@ json WriteObject(const SceneObject& object, WriteContext& context) {
               {"rotation", transform.localRotation()},
               {"scale", transform.localScale()}};
     json components = json::array();
-    for (const auto& component : object.components()) {
-        const bool plainTransform = component.get() == &transform && typeid(*component) == typeid(Transform);
+    for (const auto& owned : object.components()) {
+        Component* component = owned.get();
+        const bool plainTransform = component == &transform && typeid(*component) == typeid(Transform);
         if (plainTransform) continue;
         const std::string& type = component->typeName();
         if (type.empty())
@@ -115,7 +181,8 @@ std::vector<SceneObject*> SceneBuilder::BuildObjects(Runtime& runtime, SceneCont
     std::vector<PendingFields> pending;
     for (const json& node : objects) {
         try {
-            roots.push_back(&BuildObject(runtime, &content, nullptr, node, context, pending, where));
+            roots.push_back(
+                &BuildObject(runtime, &content, nullptr, node, context, pending, {where, {}, 0, MaxFileDepth}));
         } catch (const std::exception& error) {
             Log::Error(error.what());
         }
@@ -137,7 +204,7 @@ std::vector<SceneObject*> SceneBuilder::BuildScene(Runtime& runtime, SceneConten
         Log::Error("Scene '" + name + "' has no \"objects\" list.");
         return {};
     }
-    return BuildObjects(runtime, content, *objects, path);
+    return BuildObjects(runtime, content, *objects, path + ".json");
 }
 
 SceneObject* SceneBuilder::BuildTemplate(Runtime& runtime, const json& object, const std::string& where) {
@@ -145,7 +212,8 @@ SceneObject* SceneBuilder::BuildTemplate(Runtime& runtime, const json& object, c
     ReadContext context(where);
     std::vector<PendingFields> pending;
     try {
-        SceneObject& root = BuildObject(runtime, nullptr, nullptr, object, context, pending, where);
+        SceneObject& root =
+            BuildObject(runtime, nullptr, nullptr, object, context, pending, {where, {}, 0, MaxFileDepth});
         ReadAllFields(pending, context);
         return &root;
     } catch (const std::exception& error) {
@@ -168,7 +236,9 @@ SceneObject& SceneBuilder::Copy(Runtime& runtime, const SceneObject& original, T
         runtime.CreateScene("Untitled");
         scene = runtime.ActiveContent();
     }
-    SceneObject& copy = BuildObject(runtime, scene, parent, document, reader, pending, reader.Where());
+    const std::string where = reader.Where();
+    SceneObject& copy =
+        BuildObject(runtime, scene, parent, document, reader, pending, {where, {}, 0, std::numeric_limits<int>::max()});
     ReadAllFields(pending, reader);
     return copy;
 }

@@ -5,7 +5,6 @@
 #include "engine/jobs/JobSystem.hpp"
 
 #include <algorithm>
-
 #include <vector>
 
 namespace Engine {

@@ -156,7 +156,9 @@ struct PhysicsWorld::Impl {
 
     std::unordered_set<Collider*> colliders;
     std::unordered_set<PhysicsBody*> bodies;
-    std::map<const Object*, std::unique_ptr<Actor>> actors;
+    // Keyed by the instance id of the body or collider each stands for: ids follow creation order, so bodies enter
+    // the simulation, and contacts and queries are visited, in the same order on every run, unlike addresses.
+    std::map<std::int32_t, std::unique_ptr<Actor>> actors;
     std::map<PairKey, PairState> previousPairs;
     std::unordered_map<std::int32_t, std::pair<Ref<SceneObject>, std::unique_ptr<ContactEvents>>> events;
 
@@ -276,21 +278,21 @@ struct PhysicsWorld::Impl {
         std::vector<Collider*> colliders;
     };
 
-    std::map<const Object*, Wanted> Desired() {
-        std::map<const Object*, Wanted> wanted;
+    std::map<std::int32_t, Wanted> Desired() {
+        std::map<std::int32_t, Wanted> wanted;
         for (PhysicsBody* body : bodies)
             if (body->IsAlive() && body->sceneObject().activeInHierarchy())
-                wanted[body] = Wanted{ActorKind::Body, body, {}};
+                wanted[body->GetInstanceID()] = Wanted{ActorKind::Body, body, {}};
         for (Collider* collider : colliders) {
             if (!collider->IsAlive() || !collider->isActiveAndEnabled()) continue;
             PhysicsBody* body = collider->attachedBody();
-            if (body && !wanted.count(body)) body = nullptr;
+            if (body && !wanted.count(body->GetInstanceID())) body = nullptr;
             if (collider->isTrigger)
-                wanted[collider] = Wanted{ActorKind::Trigger, body, {collider}};
+                wanted[collider->GetInstanceID()] = Wanted{ActorKind::Trigger, body, {collider}};
             else if (body)
-                wanted[body].colliders.push_back(collider);
+                wanted[body->GetInstanceID()].colliders.push_back(collider);
             else
-                wanted[collider] = Wanted{ActorKind::Static, nullptr, {collider}};
+                wanted[collider->GetInstanceID()] = Wanted{ActorKind::Static, nullptr, {collider}};
         }
         for (auto& [key, want] : wanted)
             std::sort(want.colliders.begin(), want.colliders.end(),

@@ -26,6 +26,17 @@ public:
     // Keeps the buffer's memory for a later Acquire, or frees it.
     template <class T>
     static void Release(std::vector<T>&& buffer) noexcept;
+    // Gives the list exactly count elements, swapping in a recycled buffer (and recycling its own) when its own is
+    // too small. Elements it already held keep whatever they were, so a writer that fills them all clears nothing.
+    template <class T>
+    static void Resize(std::vector<T>& list, std::size_t count) {
+        if (list.capacity() < count) {
+            std::vector<T> larger = Acquire<T>(count);
+            Release(std::move(list));
+            list = std::move(larger);
+        }
+        list.resize(count);
+    }
     static void Clear() noexcept;
     static std::size_t retainedBytes() noexcept;
 };

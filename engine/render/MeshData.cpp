@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace Engine {
 
@@ -107,6 +109,28 @@ void MeshData::SetVertexBufferParams(int vertexCount, std::span<const VertexAttr
     }
 }
 
+void MeshData::SetVertexStreams(std::vector<Vector3>&& positions, std::vector<Vector3>&& normals,
+                                std::vector<Color>&& colors) {
+    if (normals.size() != positions.size() || colors.size() != positions.size())
+        throw std::invalid_argument("MeshData: every stream needs one element per vertex");
+    if (positions.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::length_error("MeshData: at most 2^31 - 1 vertices");
+    const std::array<VertexAttributeDescriptor, 3> layout = {{
+        {VertexAttribute::Position, VertexAttributeFormat::Float32, 3, 0},
+        {VertexAttribute::Normal, VertexAttributeFormat::Float32, 3, 1},
+        {VertexAttribute::Color, VertexAttributeFormat::Float32, 4, 2},
+    }};
+    SetVertexBufferParams(0, layout);
+    _vertexCount = static_cast<int>(positions.size());
+    const auto adopt = [](Stream& stream, auto&& values) {
+        std::visit([](auto& old) { MeshBufferPool::Release(std::move(old)); }, stream);
+        stream = std::move(values);
+    };
+    adopt(_streams[0], std::move(positions));
+    adopt(_streams[1], std::move(normals));
+    adopt(_streams[2], std::move(colors));
+}
+
 std::span<std::byte> MeshData::StreamBytes(int stream) noexcept {
     return std::visit([](auto& values) { return std::as_writable_bytes(std::span(values)); },
                       _streams[static_cast<std::size_t>(stream)]);
@@ -168,7 +192,7 @@ template std::vector<Vector3> MeshData::Take(VertexAttribute, const Vector3&);
 template std::vector<Color> MeshData::Take(VertexAttribute, const Color&);
 
 std::vector<std::uint32_t> MeshData::TakeIndices() {
-    if (_indexFormat == IndexFormat::UInt32) return std::move(_indices);
+    if (_indexFormat == IndexFormat::UInt32 || _onePerElement) return std::move(_indices);
     const auto* narrow = reinterpret_cast<const std::uint16_t*>(_indices.data());
     auto wide = MeshBufferPool::Acquire<std::uint32_t>(static_cast<std::size_t>(_indexCount));
     wide.assign(narrow, narrow + _indexCount);
@@ -181,7 +205,7 @@ void MeshData::ValidateIndices() const {
             throw std::out_of_range("Mesh: a sub-mesh of the mesh data reaches past its indices");
         if (d.indexCount == 0) continue;
         const std::uint32_t largest =
-            _indexFormat == IndexFormat::UInt32
+            _indexFormat == IndexFormat::UInt32 || _onePerElement
                 ? MaxIndex(_indices.data(), d.indexStart, d.indexCount)
                 : MaxIndex(reinterpret_cast<const std::uint16_t*>(_indices.data()), d.indexStart, d.indexCount);
         if (static_cast<long long>(largest) + d.baseVertex >= _vertexCount)
@@ -202,6 +226,7 @@ void MeshData::SetIndexBufferParams(int indexCount, IndexFormat format) {
     if (indexCount < 0) throw std::invalid_argument("MeshData: negative index count");
     _indexFormat = format;
     _indexCount = indexCount;
+    _onePerElement = false;
     const std::size_t count = static_cast<std::size_t>(indexCount);
     const std::size_t elements = format == IndexFormat::UInt32 ? count : (count + 1) / 2;
     if (_indices.capacity() < elements) {
@@ -214,9 +239,31 @@ void MeshData::SetIndexBufferParams(int indexCount, IndexFormat format) {
     if (kept > 0) std::memset(_indices.data(), 0, kept * sizeof(std::uint32_t));
 }
 
+void MeshData::SetIndices(std::vector<std::uint32_t>&& indices, IndexFormat format) {
+    if (indices.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::length_error("MeshData: at most 2^31 - 1 indices");
+    MeshBufferPool::Release(std::exchange(_indices, std::move(indices)));
+    _indexFormat = format;
+    _indexCount = static_cast<int>(_indices.size());
+    _onePerElement = true;
+}
+
+void MeshData::PackIndices() noexcept {
+    if (!_onePerElement) return;
+    // Byte-wise, in place: narrow value k lands at or before the element it comes from, which was already read.
+    auto* bytes = reinterpret_cast<unsigned char*>(_indices.data());
+    for (std::size_t k = 0; k < static_cast<std::size_t>(_indexCount); ++k) {
+        std::uint32_t value;
+        std::memcpy(&value, bytes + 4 * k, sizeof(value));
+        const auto narrow = static_cast<std::uint16_t>(value);
+        std::memcpy(bytes + 2 * k, &narrow, sizeof(narrow));
+    }
+    _onePerElement = false;
+}
+
 std::uint32_t MeshData::IndexAt(int i) const {
     if (i < 0 || i >= _indexCount) throw std::out_of_range("MeshData: index position out of range");
-    if (_indexFormat == IndexFormat::UInt32) return _indices[static_cast<std::size_t>(i)];
+    if (_indexFormat == IndexFormat::UInt32 || _onePerElement) return _indices[static_cast<std::size_t>(i)];
     return reinterpret_cast<const std::uint16_t*>(_indices.data())[i];
 }
 

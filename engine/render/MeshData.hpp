@@ -32,6 +32,10 @@ public:
     // Lays out vertexCount vertices: attributes of one stream are interleaved in the order given; streams are
     // separate buffers. Zeroes the vertex memory.
     void SetVertexBufferParams(int vertexCount, std::span<const VertexAttributeDescriptor> attributes);
+    // Takes over finished buffers as streams 0, 1 and 2 (positions, normals, colours, 32-bit floats) instead of
+    // laying out zeroed ones: nothing is copied or cleared. All three hold one element per vertex.
+    void SetVertexStreams(std::vector<Vector3>&& positions, std::vector<Vector3>&& normals,
+                          std::vector<Color>&& colors);
     int vertexCount() const noexcept { return _vertexCount; }
     const std::vector<VertexAttributeDescriptor>& attributes() const noexcept { return _attributes; }
     bool HasVertexAttribute(VertexAttribute attribute) const noexcept;
@@ -52,6 +56,9 @@ public:
     }
 
     void SetIndexBufferParams(int indexCount, IndexFormat format);
+    // Takes over finished indices, one value per index whatever the format (each below 65536 for 16-bit ones), so
+    // that a mesh keeps them as they are.
+    void SetIndices(std::vector<std::uint32_t>&& indices, IndexFormat format);
     IndexFormat indexFormat() const noexcept { return _indexFormat; }
     int indexCount() const noexcept { return _indexCount; }
     // A typed view of the index buffer: std::uint16_t for 16-bit, std::uint32_t for 32-bit indices.
@@ -61,6 +68,7 @@ public:
         const bool wide = std::is_same_v<T, std::uint32_t>;
         if (wide != (_indexFormat == IndexFormat::UInt32))
             throw std::invalid_argument("MeshData: the index type does not match the index format");
+        if (!wide) PackIndices();
         return {reinterpret_cast<T*>(_indices.data()), static_cast<std::size_t>(_indexCount)};
     }
     // Index i widened to 32 bits, whatever the format.
@@ -106,6 +114,8 @@ private:
     template <class T>
     std::vector<T> Take(VertexAttribute attribute, const T& fill);
     std::vector<std::uint32_t> TakeIndices();
+    // Puts 16-bit indices held one per element two to an element, in place.
+    void PackIndices() noexcept;
 
     int _vertexCount = 0;
     std::vector<VertexAttributeDescriptor> _attributes;
@@ -114,8 +124,10 @@ private:
     Stream _streams[maxStreams];
     IndexFormat _indexFormat = IndexFormat::UInt16;
     int _indexCount = 0;
-    // 16-bit indices are packed two to an element, so that 32-bit ones can be handed to a mesh as they are.
+    // 16-bit indices are packed two to an element, so that 32-bit ones can be handed to a mesh as they are; those
+    // given by SetIndices stay one per element (as a mesh keeps them) until read as 16-bit values.
     std::vector<std::uint32_t> _indices;
+    bool _onePerElement = false;
     std::vector<SubMeshDescriptor> _subMeshes;
 };
 

@@ -1,11 +1,13 @@
 #include "engine/render/Window.hpp"
 
+#include "engine/assets/AtomicFileWriter.hpp"
 #include "engine/core/Log.hpp"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 #include <stb/stb_image_write.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -153,8 +155,16 @@ bool Window::SaveScreenshot(const std::filesystem::path& file) const {
     // OpenGL reads rows from the bottom; PNG stores them from the top.
     stbi_flip_vertically_on_write(1);
     const int stride = _width * 4;
-    if (!stbi_write_png(file.string().c_str(), _width, _height, 4, pixels.data(), stride)) {
-        Log::Error("The screenshot could not be written to '" + file.string() + "'.");
+    // Encoded in memory first, so that a failed write is seen and never leaves a truncated image behind.
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto& bytes = *static_cast<std::vector<std::uint8_t>*>(context);
+        bytes.insert(bytes.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+    };
+    std::string error = "the image could not be encoded";
+    if (!stbi_write_png_to_func(append, &png, _width, _height, 4, pixels.data(), stride) ||
+        !AtomicFileWriter::Write(file, png, error)) {
+        Log::Error("The screenshot could not be written to '" + file.string() + "': " + error + ".");
         return false;
     }
     return true;

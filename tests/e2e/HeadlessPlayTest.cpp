@@ -2,9 +2,11 @@
 #include "app/AutoPlayer.hpp"
 
 #include "tests/support/HeadlessRuntime.hpp"
+#include "tests/support/HeldWorkers.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -15,10 +17,10 @@ namespace {
 class HeadlessPlayTest : public Engine::Testing::HeadlessRuntimeTest {
 protected:
     // What the host does without a window.
-    bool Play(int levels, std::ostringstream& out, AutoPlayer*& player) {
+    bool Play(int levels, std::ostringstream& out, AutoPlayer*& player, std::uint32_t seed = 7) {
         GameLaunch::RunBeforeFirstScene();
         runtime().LoadScene(0);
-        _player.emplace(runtime(), AutoPlayOptions{levels, 7}, out);
+        _player.emplace(runtime(), AutoPlayOptions{levels, seed}, out);
         player = &*_player;
         return _player->Run();
     }
@@ -57,6 +59,30 @@ TEST_F(HeadlessPlayTest, PlaysLevelsThroughTouchesAndTheNextRunGoesOnFromThere) 
     ASSERT_TRUE(Play(1, again, player)) << again.str();
     EXPECT_EQ(player->tries().front().level, 3);
     EXPECT_EQ(player->tries().front().stage, 3);
+}
+
+// The transcript of a run without its wall-clock line, which is the one line allowed to differ.
+std::string WithoutTime(const std::string& transcript) {
+    std::istringstream lines(transcript);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("time: ")) kept += line + "\n";
+    return kept;
+}
+
+TEST_F(HeadlessPlayTest, ASeedReplaysTheSameGameWhenEveryWorkerIsBusy) {
+    std::ostringstream free;
+    AutoPlayer* player = nullptr;
+    ASSERT_TRUE(Play(1, free, player, 3)) << free.str();
+    ASSERT_NE(free.str().rfind("\ntime: "), std::string::npos) << "the wall-clock time is the last line";
+
+    RestartRuntimeOnFreshData();
+    std::ostringstream busy;
+    {
+        Engine::Testing::HeldWorkers held;
+        ASSERT_TRUE(Play(1, busy, player, 3)) << busy.str();
+    }
+    EXPECT_EQ(WithoutTime(busy.str()), WithoutTime(free.str()));
 }
 
 } // namespace

@@ -32,4 +32,10 @@ void HeadlessRuntimeTest::RestartRuntime() {
     _runtime = std::make_unique<Runtime>(TestOptions(AssetsRoot(), dataFolder()));
 }
 
+void HeadlessRuntimeTest::RestartRuntimeOnFreshData() {
+    _runtime.reset();
+    _data = std::make_unique<ScopedTempFolder>("runtime");
+    _runtime = std::make_unique<Runtime>(TestOptions(AssetsRoot(), dataFolder()));
+}
+
 } // namespace Engine::Testing

@@ -29,6 +29,8 @@ protected:
     void EndRuntime() { _runtime.reset(); }
     // Starts a new runtime over the same data folder, as a second launch of the game would.
     void RestartRuntime();
+    // Starts a new runtime over a new, empty data folder, as a first launch on another machine would.
+    void RestartRuntimeOnFreshData();
     // The assets folder the runtime reads; a fixture with assets of its own names their folder.
     virtual std::filesystem::path AssetsRoot() const { return VANTOR_ASSETS_DIR; }
 

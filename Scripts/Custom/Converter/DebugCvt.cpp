@@ -26,7 +26,7 @@ bool IsDebuggerAttached() {
 
 } // namespace
 
-void Break() noexcept {
+void Detail::Break() noexcept {
     try {
         if (IsDebuggerAttached()) std::raise(SIGTRAP);
     } catch (...) {

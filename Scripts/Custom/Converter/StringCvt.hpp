@@ -3,6 +3,7 @@
 // double-width character test and the placeholder pattern shared by texts. Texts are UTF-16; widths count units.
 
 #include "Scripts/Custom/Core/TextForm.hpp"
+#include "Scripts/Custom/Extension/FormatArg.hpp"
 
 #include <array>
 #include <cstdint>
@@ -14,17 +15,13 @@
 
 namespace Vantor::StringCvt {
 
-namespace Detail {
-// Formats with the given argument texts. A format part after ':' is accepted and has no effect, as the arguments are
-// texts already. Raises std::invalid_argument for a malformed format, std::out_of_range for an index beyond args.
-std::u16string Compose(std::u16string_view format, std::span<const std::u16string> args);
-} // namespace Detail
-
-// Each argument is turned into its text form first; those texts are the placeholders' values.
+// Composite formatting in the current culture: each placeholder takes its argument with its own format part
+// ("{1:N2}", "{0,8:X4}"). Numbers format as numbers, texts as they are, anything else by its text form. A malformed
+// format or an index past the arguments raises FormatError; a null text pointer the null-argument error.
 template <class... A>
-requires(sizeof...(A) >= 1 && sizeof...(A) <= 6) std::u16string Format(std::u16string_view format, const A&... args) {
-    const std::array<std::u16string, sizeof...(A)> texts{TextForm(args)...};
-    return Detail::Compose(format, texts);
+requires(sizeof...(A) >= 1) std::u16string Format(std::u16string_view format, const A&... args) {
+    const std::array<FormatArg, sizeof...(A)> items{FormatArg::Of(args)...};
+    return FormatArg::Composite(format, items, Culture::Current());
 }
 
 template <std::ranges::input_range R>

@@ -3,13 +3,16 @@
 // instance per T, duplicates switched off or left running, and the first instance optionally kept across scene loads.
 
 #include "Scripts/Custom/Core/SceneLookup.hpp"
+#include "Scripts/Custom/Core/TypeShortName.hpp"
 #include "Scripts/Custom/Extension/ComponentExt.hpp"
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
 
+#include <string>
 #include <type_traits>
 
 namespace Vantor {
@@ -51,7 +54,18 @@ protected:
         T& self = Self();
         if (T* registered = _instance.Get()) {
             if (registered != &self) {
-                if (isInactiveIfDuplicate()) ComponentExt::SetActive(self, false);
+                if (!isInactiveIfDuplicate()) return;
+                // Switching off the shared object would switch off the live instance too: only the duplicate goes
+                // quiet, and the mistake is reported.
+                if (&registered->sceneObject() == &this->sceneObject()) {
+                    self.enabled(false);
+                    Engine::Log::Warning("A second " + std::string(TypeShortName<T>()) +
+                                             " was disabled: one object holds two, and only the first is the "
+                                             "instance.",
+                                         &this->sceneObject());
+                    return;
+                }
+                ComponentExt::SetActive(self, false);
                 return;
             }
         } else {

@@ -5,6 +5,7 @@
 
 #include "Scripts/Custom/Core/EnumTraits.hpp"
 #include "Scripts/Custom/Core/Utf16.hpp"
+#include "Scripts/Custom/Extension/Culture.hpp"
 
 #include "engine/core/Errors.hpp"
 #include "engine/core/Object.hpp"
@@ -22,6 +23,9 @@ namespace Detail {
 
 template <class N>
 std::u16string NumberText(N value) {
+    // Floating values in the platform's plain form: exponents only for very large and very small magnitudes.
+    if constexpr (std::is_floating_point_v<N>)
+        return Culture::Invariant().FormatShortest(static_cast<double>(value), std::is_same_v<N, float>);
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     static_cast<void>(error); // 64 characters hold any integer or shortest floating-point form

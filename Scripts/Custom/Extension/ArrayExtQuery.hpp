@@ -74,7 +74,8 @@ int FindIndex(const A& array, int startIndex, int count, P&& match) {
 
 // Calls `act` with the first passing index, when there is one.
 template <Detail::IndexableList A, class P, class Act>
-requires std::invocable<Act&, int> A& FindIndex(A& array, P&& match, Act&& act) {
+requires std::predicate < P&, const Detail::ElementOf<A>
+& > &&std::invocable<Act&, int> A& FindIndex(A& array, P&& match, Act&& act) {
     if (const int i = FindIndex(array, match); i != -1) Detail::CheckedCall(act, i);
     return array;
 }
@@ -155,7 +156,8 @@ A& Reverse(A& array, int index, int length) {
 // keep no promised order; a merge sort, so an inconsistent comparison or NaN never reads outside the array.
 template <Detail::IndexableList A>
 A& Sort(A& array) {
-    std::stable_sort(array.begin(), array.end());
+    std::stable_sort(array.begin(), array.end(),
+                     [](const auto& x, const auto& y) { return Detail::CompareKeys(x, y) < 0; });
     return array;
 }
 template <Detail::IndexableList A, class C>

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -104,7 +105,7 @@ C& GetOrAddComponent(const T& self) {
     return SceneObjectExt::GetOrAddComponent<C>(self.sceneObject());
 }
 template <ComponentType T>
-Engine::Component& GetOrAddComponent(const T& self, std::type_index type) {
+Engine::Component& GetOrAddComponent(const T& self, const std::type_info& type) {
     return SceneObjectExt::GetOrAddComponent(self.sceneObject(), type);
 }
 // The new component, not the receiver.

@@ -1,5 +1,7 @@
 #include "Scripts/Custom/Extension/Culture.hpp"
 #include "Scripts/Custom/Extension/CultureScope.hpp"
+#include "Scripts/Custom/Extension/FormatError.hpp"
+#include "Scripts/Custom/Extension/NumberFormatter.hpp"
 
 #include <unicode/datefmt.h>
 #include <unicode/dcfmtsym.h>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace Vantor {
 
@@ -30,38 +33,24 @@ icu::UnicodeString ToIcu(std::u16string_view s) {
     return icu::UnicodeString(s.data(), static_cast<int32_t>(s.size()));
 }
 
+// Numbers are written in ASCII digits in every culture, as the parsers read them.
+icu::Locale LatinDigits(const icu::Locale& locale) {
+    icu::Locale latin(locale);
+    UErrorCode status = U_ZERO_ERROR;
+    latin.setKeywordValue("numbers", "latn", status);
+    return U_FAILURE(status) ? locale : latin;
+}
+
 // A decimal format in the culture's symbols, halves rounded away from zero.
 std::unique_ptr<icu::DecimalFormat> MakeFormat(const Culture& culture) {
     UErrorCode status = U_ZERO_ERROR;
-    auto symbols = std::make_unique<icu::DecimalFormatSymbols>(culture.locale(), status);
+    auto symbols = std::make_unique<icu::DecimalFormatSymbols>(LatinDigits(culture.locale()), status);
     symbols->setSymbol(icu::DecimalFormatSymbols::kInfinitySymbol, ToIcu(culture.infinitySymbol()));
     symbols->setSymbol(icu::DecimalFormatSymbols::kNaNSymbol, ToIcu(culture.nanSymbol()));
     auto format = std::make_unique<icu::DecimalFormat>(u"#,##0.###", symbols.release(), status);
     if (U_FAILURE(status)) throw std::runtime_error("number format unavailable");
     format->setRoundingMode(icu::DecimalFormat::kRoundHalfUp);
     return format;
-}
-
-void Configure(icu::DecimalFormat& format, char letter, int digits) {
-    if (digits < 0) throw std::invalid_argument("digit count must not be negative");
-    switch (letter) {
-    case 'N':
-    case 'n':
-    case 'F':
-    case 'f':
-        format.setGroupingUsed(letter == 'N' || letter == 'n');
-        format.setMinimumFractionDigits(digits);
-        format.setMaximumFractionDigits(digits);
-        break;
-    case 'D':
-    case 'd':
-        format.setGroupingUsed(false);
-        format.setMinimumIntegerDigits(digits);
-        format.setMaximumFractionDigits(0);
-        break;
-    default:
-        throw std::invalid_argument("unsupported numeric format");
-    }
 }
 
 std::u16string ShortPattern(const icu::Locale& locale, bool date) {
@@ -111,9 +100,61 @@ icu::DecimalFormat& CachedFormat(const Culture& culture, std::u16string_view key
     return *slot;
 }
 
-icu::DecimalFormat& StandardFormat(const Culture& culture, char letter, int digits) {
-    const std::u16string key = {u'S', static_cast<char16_t>(letter), static_cast<char16_t>(digits)};
-    return CachedFormat(culture, key, [&](icu::DecimalFormat& f) { Configure(f, letter, digits); });
+icu::DecimalFormat& PatternFormat(const Culture& culture, std::u16string_view pattern) {
+    return CachedFormat(culture, pattern, [&](icu::DecimalFormat& f) {
+        UErrorCode status = U_ZERO_ERROR;
+        f.applyPattern(ToIcu(pattern), status);
+        if (U_FAILURE(status)) throw FormatError("Format specifier was invalid.");
+        // A pattern's comma asks for grouping; the culture says how large the groups are.
+        if (f.isGroupingUsed()) {
+            f.setGroupingSize(culture.groupSize());
+            f.setSecondaryGroupingSize(culture.secondaryGroupSize());
+        }
+    });
+}
+
+std::unique_ptr<icu::DecimalFormat> LocaleFormat(const icu::Locale& locale, UNumberFormatStyle style) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(locale, style, status));
+    if (U_FAILURE(status) || !dynamic_cast<icu::DecimalFormat*>(format.get())) return nullptr;
+    return std::unique_ptr<icu::DecimalFormat>(static_cast<icu::DecimalFormat*>(format.release()));
+}
+
+// The text before and after the number of a pattern's positive part, its symbols replaced.
+std::pair<std::u16string, std::u16string> Affixes(const icu::DecimalFormat& format,
+                                                  const icu::DecimalFormatSymbols& symbols) {
+    icu::UnicodeString pattern;
+    format.toPattern(pattern);
+    const std::u16string text = ToU16(pattern);
+    const auto isNumber = [](char16_t c) { return c == u'#' || c == u'0' || c == u',' || c == u'.'; };
+    const std::size_t positiveEnd = std::min(text.find(u';'), text.size());
+    const std::size_t first = std::find_if(text.begin(), text.begin() + positiveEnd, isNumber) - text.begin();
+    std::size_t last = first;
+    for (std::size_t i = first; i < positiveEnd; ++i)
+        if (isNumber(text[i])) last = i + 1;
+    using S = icu::DecimalFormatSymbols;
+    const auto replace = [&](std::u16string_view part) {
+        std::u16string out;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (part[i] == u'\'') continue;
+            if (part[i] == u'\u00A4') {
+                out += ToU16(symbols.getSymbol(S::kCurrencySymbol));
+                while (i + 1 < part.size() && part[i + 1] == u'\u00A4')
+                    ++i;
+            } else if (part[i] == u'%') {
+                out += ToU16(symbols.getSymbol(S::kPercentSymbol));
+            } else {
+                out += part[i];
+            }
+        }
+        return out;
+    };
+    return {replace(std::u16string_view(text).substr(0, first)),
+            replace(std::u16string_view(text).substr(last, positiveEnd - last))};
+}
+
+void RequireCount(int digits) {
+    if (digits < 0) throw std::out_of_range("The digit count must not be negative.");
 }
 
 } // namespace
@@ -124,7 +165,8 @@ Culture::Culture(std::string name) : _name(std::move(name)) {
     if (U_FAILURE(status) || locale->isBogus() || (!_name.empty() && std::string(locale->getLanguage()).empty()))
         throw std::invalid_argument("unknown culture: " + _name);
     _locale = std::move(locale);
-    const icu::DecimalFormatSymbols symbols(*_locale, status);
+    const icu::Locale latin = LatinDigits(*_locale);
+    const icu::DecimalFormatSymbols symbols(latin, status);
     if (U_FAILURE(status)) throw std::invalid_argument("unknown culture: " + _name);
     using S = icu::DecimalFormatSymbols;
     _decimal = ToU16(symbols.getSymbol(S::kDecimalSeparatorSymbol));
@@ -136,7 +178,25 @@ Culture::Culture(std::string name) : _name(std::move(name)) {
     _dateSeparator = _name.empty() ? u"/" : PatternSeparator(*_locale, true, u"/");
     _timeSeparator = _name.empty() ? u":" : PatternSeparator(*_locale, false, u":");
     _dateOrder = _name.empty() ? u"MDY" : FieldOrder(*_locale);
-    if (_name.empty()) _group = u",", _decimal = u".", _minus = u"-", _plus = u"+", _nan = u"NaN";
+    if (_name.empty()) {
+        _group = u",", _decimal = u".", _minus = u"-", _plus = u"+", _nan = u"NaN";
+        _currencyPrefix = u"\u00A4", _currencyNegativePrefix = u"(\u00A4", _currencyNegativeSuffix = u")";
+        _percentSuffix = u" %", _percentNegativePrefix = u"-", _percentNegativeSuffix = u" %";
+        return;
+    }
+    if (const auto number = LocaleFormat(latin, UNUM_DECIMAL); number && number->isGroupingUsed()) {
+        _groupSize = std::max(number->getGroupingSize(), 1);
+        const int secondary = number->getSecondaryGroupingSize();
+        _secondaryGroupSize = secondary > 0 ? secondary : _groupSize;
+    }
+    if (const auto currency = LocaleFormat(latin, UNUM_CURRENCY)) {
+        std::tie(_currencyPrefix, _currencySuffix) = Affixes(*currency, symbols);
+        _currencyDigits = currency->getMaximumFractionDigits();
+    }
+    _currencyNegativePrefix = _minus + _currencyPrefix, _currencyNegativeSuffix = _currencySuffix;
+    if (const auto percent = LocaleFormat(latin, UNUM_PERCENT))
+        std::tie(_percentPrefix, _percentSuffix) = Affixes(*percent, symbols);
+    _percentNegativePrefix = _minus + _percentPrefix, _percentNegativeSuffix = _percentSuffix;
 }
 
 const Culture& Culture::Invariant() {
@@ -157,63 +217,46 @@ const icu::Locale& Culture::locale() const noexcept {
 }
 
 std::u16string Culture::FormatStandard(double value, char letter, int digits) const {
-    icu::UnicodeString out;
-    StandardFormat(*this, letter, digits).format(value, out);
-    return ToU16(out);
+    RequireCount(digits);
+    return NumberFormatter(*this).Format(value, false, letter, digits);
 }
 
 std::u16string Culture::FormatStandard(long long value, char letter, int digits) const {
-    icu::UnicodeString out;
-    StandardFormat(*this, letter, digits).format(static_cast<int64_t>(value), out);
-    return ToU16(out);
+    RequireCount(digits);
+    return NumberFormatter(*this).Format(value, static_cast<int>(sizeof value), letter, digits);
 }
 
 std::u16string Culture::FormatStandard(unsigned long long value, char letter, int digits) const {
-    icu::UnicodeString out;
-    UErrorCode status = U_ZERO_ERROR;
-    const std::string text = std::to_string(value);
-    StandardFormat(*this, letter, digits).format(icu::StringPiece(text.c_str()), out, nullptr, status);
-    return ToU16(out);
+    RequireCount(digits);
+    return NumberFormatter(*this).Format(value, letter, digits);
 }
 
 std::u16string Culture::FormatPattern(double value, std::u16string_view pattern) const {
-    const std::u16string key = u"P" + std::u16string(pattern);
-    icu::DecimalFormat& format = CachedFormat(*this, key, [&](icu::DecimalFormat& f) {
-        UErrorCode status = U_ZERO_ERROR;
-        f.applyPattern(ToIcu(pattern), status);
-        if (U_FAILURE(status)) throw std::invalid_argument("invalid numeric pattern");
-    });
     icu::UnicodeString out;
-    format.format(value, out);
+    PatternFormat(*this, pattern).format(value, out);
+    return ToU16(out);
+}
+
+std::u16string Culture::FormatPattern(long long value, std::u16string_view pattern) const {
+    icu::UnicodeString out;
+    PatternFormat(*this, pattern).format(static_cast<int64_t>(value), out);
+    return ToU16(out);
+}
+
+std::u16string Culture::FormatPattern(unsigned long long value, std::u16string_view pattern) const {
+    icu::UnicodeString out;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::string text = std::to_string(value);
+    PatternFormat(*this, pattern).format(icu::StringPiece(text.c_str()), out, nullptr, status);
     return ToU16(out);
 }
 
 std::u16string Culture::FormatShortest(double value, bool singlePrecision) const {
-    if (std::isnan(value)) return _nan;
-    if (std::isinf(value)) return value < 0 ? _minus + _infinity : _infinity;
-    char buffer[64];
-    const auto end = singlePrecision ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr
-                                     : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    std::u16string out;
-    for (const char* c = buffer; c != end; ++c) {
-        if (*c == '.')
-            out += _decimal;
-        else if (*c == '-')
-            out += _minus;
-        else if (*c == 'e')
-            out += u'E';
-        else
-            out += static_cast<char16_t>(*c);
-    }
-    return out;
+    return NumberFormatter(*this).Shortest(value, singlePrecision);
 }
 
 std::u16string Culture::FormatInteger(long long value) const {
-    const std::string digits = std::to_string(value);
-    std::u16string out = value < 0 ? _minus : std::u16string();
-    for (char c : digits)
-        if (c != '-') out += static_cast<char16_t>(c);
-    return out;
+    return NumberFormatter(*this).Format(value, static_cast<int>(sizeof value), 'D', 0);
 }
 
 std::u16string Culture::ToUpper(std::u16string_view text) const {

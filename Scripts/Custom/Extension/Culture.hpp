@@ -33,14 +33,31 @@ public:
     const std::u16string& timeSeparator() const noexcept { return _timeSeparator; }
     // The order of year, month and day in the culture's short dates: "MDY", "DMY" or "YMD".
     const std::u16string& dateFieldOrder() const noexcept { return _dateOrder; }
+    // Digits are grouped from the decimal point: first groupSize digits, then secondaryGroupSize at a time
+    // (3 and 3 mostly, 3 and 2 in India).
+    int groupSize() const noexcept { return _groupSize; }
+    int secondaryGroupSize() const noexcept { return _secondaryGroupSize; }
+    // What surrounds an amount of money and a percentage; the negative forms carry the sign.
+    const std::u16string& currencyPrefix() const noexcept { return _currencyPrefix; }
+    const std::u16string& currencySuffix() const noexcept { return _currencySuffix; }
+    const std::u16string& currencyNegativePrefix() const noexcept { return _currencyNegativePrefix; }
+    const std::u16string& currencyNegativeSuffix() const noexcept { return _currencyNegativeSuffix; }
+    int currencyDecimalDigits() const noexcept { return _currencyDigits; }
+    const std::u16string& percentPrefix() const noexcept { return _percentPrefix; }
+    const std::u16string& percentSuffix() const noexcept { return _percentSuffix; }
+    const std::u16string& percentNegativePrefix() const noexcept { return _percentNegativePrefix; }
+    const std::u16string& percentNegativeSuffix() const noexcept { return _percentNegativeSuffix; }
 
-    // Standard numeric formats: 'N' grouped with `digits` decimals, 'F' fixed with `digits` decimals,
-    // 'D' an integer padded with zeros to `digits`. Halves round away from zero.
+    // Standard numeric formats ('N' grouped, 'F' fixed, 'D' zero-padded integers, and the rest of the standard
+    // set) with a digit count. A negative count raises std::out_of_range. Halves round away from zero.
     std::u16string FormatStandard(double value, char letter, int digits) const;
     std::u16string FormatStandard(long long value, char letter, int digits) const;
     std::u16string FormatStandard(unsigned long long value, char letter, int digits) const;
-    // A custom numeric pattern such as "#,##0" in this culture's symbols.
+    // A custom numeric pattern such as "#,##0" in this culture's symbols and group sizes; a pattern that cannot be
+    // read raises FormatError. Integers keep every digit.
     std::u16string FormatPattern(double value, std::u16string_view pattern) const;
+    std::u16string FormatPattern(long long value, std::u16string_view pattern) const;
+    std::u16string FormatPattern(unsigned long long value, std::u16string_view pattern) const;
     // The shortest text that reads back as the same value, in this culture's symbols.
     std::u16string FormatShortest(double value, bool singlePrecision) const;
     std::u16string FormatInteger(long long value) const;
@@ -56,6 +73,9 @@ private:
     std::string _name;
     std::shared_ptr<const icu::Locale> _locale;
     std::u16string _decimal, _group, _minus, _plus, _infinity, _nan, _dateSeparator, _timeSeparator, _dateOrder;
+    int _groupSize = 3, _secondaryGroupSize = 3, _currencyDigits = 2;
+    std::u16string _currencyPrefix, _currencySuffix, _currencyNegativePrefix, _currencyNegativeSuffix;
+    std::u16string _percentPrefix, _percentSuffix, _percentNegativePrefix, _percentNegativeSuffix;
 };
 
 } // namespace Vantor

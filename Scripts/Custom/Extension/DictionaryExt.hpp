@@ -4,8 +4,10 @@
 
 #include "Scripts/Custom/Core/CheckedCall.hpp"
 #include "Scripts/Custom/Extension/Hashtable.hpp"
+#include "engine/core/Errors.hpp"
 
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -25,16 +27,28 @@ M* ClearIfNotNull(M* self) {
     return self;
 }
 
-// Visits in the map's own order; the callback takes (key, value) or (key, value, index).
+// Visits in the map's own order; the callback takes (key, value) or (key, value, index). A callback that adds or
+// removes entries raises InvalidOperationError: the walk goes over the keys it started with and holds no iterator
+// across a callback, so a change is found instead of walking freed entries.
 template <Map M, class A>
 M& ForEach(M& self, A&& action) {
+    std::vector<typename M::key_type> keys;
+    keys.reserve(self.size());
+    for (const auto& entry : self)
+        keys.push_back(entry.first);
+    const std::size_t size = self.size();
     int index = 0;
-    for (auto& [key, value] : self) {
+    for (const auto& key : keys) {
+        const auto it = self.find(key);
+        if (it == self.end() || self.size() != size)
+            throw Engine::InvalidOperationError("Collection was modified; enumeration operation may not execute.");
         if constexpr (std::invocable<A&, const typename M::key_type&, typename M::mapped_type&, int>)
-            Detail::CheckedCall(action, key, value, index++);
+            Detail::CheckedCall(action, it->first, it->second, index++);
         else
-            Detail::CheckedCall(action, key, value);
+            Detail::CheckedCall(action, it->first, it->second);
     }
+    if (self.size() != size)
+        throw Engine::InvalidOperationError("Collection was modified; enumeration operation may not execute.");
     return self;
 }
 

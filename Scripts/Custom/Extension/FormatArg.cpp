@@ -1,54 +1,104 @@
 #include "Scripts/Custom/Extension/FormatArg.hpp"
 #include "Scripts/Custom/Extension/FormatError.hpp"
-
-#include <cstdlib>
+#include "Scripts/Custom/Extension/NumberFormatter.hpp"
 
 namespace Vantor {
 
 namespace {
 
-// A standard format is a letter and an optional digit count of up to two digits; the rest are custom patterns.
-bool StandardFormat(std::u16string_view format, char& letter, int& digits) {
-    if (format.empty() || format.size() > 3) return false;
-    const char16_t c = format[0];
-    if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) return false;
-    digits = -1;
-    for (std::size_t i = 1; i < format.size(); ++i) {
-        if (format[i] < u'0' || format[i] > u'9') return false;
-        digits = (digits < 0 ? 0 : digits * 10) + (format[i] - u'0');
-    }
-    letter = static_cast<char>(c);
-    return true;
-}
+// Index and alignment stay below this, as the platform's composite formatting requires.
+constexpr long long ItemNumberLimit = 1000000;
 
 [[noreturn]] void BadFormat() {
     throw FormatError("Input string was not in a correct format.");
 }
 
+class FormatReader {
+public:
+    explicit FormatReader(std::u16string_view format) noexcept : _format(format) {}
+
+    bool AtEnd() const noexcept { return _pos >= _format.size(); }
+    char16_t Peek() const noexcept { return AtEnd() ? u'\0' : _format[_pos]; }
+    char16_t Next() noexcept { return _format[_pos++]; }
+    void SkipSpaces() noexcept {
+        while (Peek() == u' ')
+            ++_pos;
+    }
+    long long Number() {
+        if (Peek() < u'0' || Peek() > u'9') BadFormat();
+        long long value = 0;
+        while (Peek() >= u'0' && Peek() <= u'9') {
+            value = value * 10 + (Next() - u'0');
+            if (value >= ItemNumberLimit) BadFormat();
+        }
+        return value;
+    }
+    // The format part of an item up to its closing brace, which is left unread; "{{" and "}}" stand for braces.
+    std::u16string ItemFormat() {
+        std::u16string format;
+        while (!AtEnd()) {
+            const char16_t c = Peek();
+            if (c == u'{' || c == u'}') {
+                if (_pos + 1 < _format.size() && _format[_pos + 1] == c) {
+                    format += c;
+                    _pos += 2;
+                    continue;
+                }
+                if (c == u'{') BadFormat();
+                return format;
+            }
+            format += c;
+            ++_pos;
+        }
+        BadFormat();
+    }
+
+private:
+    std::u16string_view _format;
+    std::size_t _pos = 0;
+};
+
 template <class N>
-std::u16string FormatNumber(N value, const Culture& culture, std::u16string_view format, bool integral) {
+std::u16string FormatNumber(N value, const Culture& culture, std::u16string_view format, int integerBytes) {
     char letter = 0;
-    int digits = 0;
-    if (!StandardFormat(format, letter, digits)) {
-        return culture.FormatPattern(static_cast<double>(value), format);
+    int precision = -1;
+    if (!NumberFormatter::ParseStandard(format, letter, precision)) return culture.FormatPattern(value, format);
+    const NumberFormatter formatter(culture);
+    if constexpr (std::is_same_v<N, long long>)
+        return formatter.Format(value, integerBytes, letter, precision);
+    else if constexpr (std::is_same_v<N, unsigned long long>)
+        return formatter.Format(value, letter, precision);
+    else
+        return formatter.Format(static_cast<double>(value), std::is_same_v<N, float>, letter, precision);
+}
+
+void AppendItem(FormatReader& reader, std::span<const FormatArg> args, const Culture& culture, std::u16string& out) {
+    const long long index = reader.Number();
+    reader.SkipSpaces();
+    long long alignment = 0;
+    if (reader.Peek() == u',') {
+        reader.Next();
+        reader.SkipSpaces();
+        const bool left = reader.Peek() == u'-';
+        if (left) reader.Next();
+        alignment = left ? -reader.Number() : reader.Number();
+        reader.SkipSpaces();
     }
-    switch (letter) {
-    case 'N':
-    case 'n':
-    case 'F':
-    case 'f':
-        if constexpr (std::is_integral_v<N>)
-            return culture.FormatStandard(value, letter, digits < 0 ? 2 : digits);
-        else
-            return culture.FormatStandard(static_cast<double>(value), letter, digits < 0 ? 2 : digits);
-    case 'D':
-    case 'd':
-        if (!integral) BadFormat();
-        if constexpr (std::is_integral_v<N>) return culture.FormatStandard(value, letter, digits < 0 ? 0 : digits);
-        BadFormat();
-    default:
-        BadFormat();
+    std::u16string itemFormat;
+    if (reader.Peek() == u':') {
+        reader.Next();
+        itemFormat = reader.ItemFormat();
     }
+    if (reader.AtEnd() || reader.Next() != u'}') BadFormat();
+    if (index >= static_cast<long long>(args.size()))
+        throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of the "
+                          "argument list.");
+    const std::u16string text = args[static_cast<std::size_t>(index)].ToText(culture, itemFormat);
+    const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
+    const std::size_t padding = width > text.size() ? width - text.size() : 0;
+    if (alignment > 0) out.append(padding, u' ');
+    out += text;
+    if (alignment < 0) out.append(padding, u' ');
 }
 
 } // namespace
@@ -70,15 +120,11 @@ std::u16string FormatArg::ToText(const Culture& culture, std::u16string_view for
                 return std::u16string(1, v);
             } else if constexpr (std::is_same_v<V, std::u16string>) {
                 return v;
-            } else if constexpr (std::is_same_v<V, long long>) {
-                return format.empty() ? culture.FormatInteger(v) : FormatNumber(v, culture, format, true);
-            } else if constexpr (std::is_same_v<V, unsigned long long>) {
-                if (!format.empty()) return FormatNumber(v, culture, format, true);
-                const std::string digits = std::to_string(v);
-                return std::u16string(digits.begin(), digits.end());
+            } else if constexpr (std::is_integral_v<V>) {
+                return FormatNumber(v, culture, format.empty() ? u"D" : format, _integerBytes);
             } else {
                 return format.empty() ? culture.FormatShortest(v, std::is_same_v<V, float>)
-                                      : FormatNumber(v, culture, format, false);
+                                      : FormatNumber(v, culture, format, _integerBytes);
             }
         },
         _value);
@@ -87,61 +133,20 @@ std::u16string FormatArg::ToText(const Culture& culture, std::u16string_view for
 std::u16string FormatArg::Composite(std::u16string_view format, std::span<const FormatArg> args,
                                     const Culture& culture) {
     std::u16string out;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char16_t c = format[i];
-        if (c == u'}') {
-            if (i + 1 < format.size() && format[i + 1] == u'}') {
-                out += u'}';
-                ++i;
-                continue;
-            }
-            BadFormat();
-        }
-        if (c != u'{') {
+    out.reserve(format.size());
+    FormatReader reader(format);
+    while (!reader.AtEnd()) {
+        const char16_t c = reader.Next();
+        if (c != u'{' && c != u'}') {
             out += c;
-            continue;
+        } else if (reader.Peek() == c) {
+            reader.Next();
+            out += c;
+        } else if (c == u'}') {
+            BadFormat();
+        } else {
+            AppendItem(reader, args, culture, out);
         }
-        if (i + 1 < format.size() && format[i + 1] == u'{') {
-            out += u'{';
-            ++i;
-            continue;
-        }
-        const std::size_t close = format.find(u'}', i);
-        if (close == std::u16string_view::npos) BadFormat();
-        const std::u16string_view item = format.substr(i + 1, close - i - 1);
-        const std::size_t colon = item.find(u':');
-        const std::u16string_view head = item.substr(0, colon);
-        const std::u16string_view itemFormat = colon == std::u16string_view::npos ? u"" : item.substr(colon + 1);
-        const std::size_t comma = head.find(u',');
-        const std::u16string_view indexText = head.substr(0, comma);
-        auto number = [](std::u16string_view text, bool allowSign) {
-            std::size_t p = 0;
-            while (p < text.size() && text[p] == u' ')
-                ++p;
-            const bool negative = allowSign && p < text.size() && text[p] == u'-';
-            if (negative) ++p;
-            long long n = 0;
-            const std::size_t digitsStart = p;
-            for (; p < text.size() && text[p] >= u'0' && text[p] <= u'9'; ++p) {
-                n = n * 10 + (text[p] - u'0');
-                if (n > 1000000) BadFormat();
-            }
-            while (p < text.size() && text[p] == u' ')
-                ++p;
-            if (p == digitsStart || p != text.size()) BadFormat();
-            return negative ? -n : n;
-        };
-        const long long index = number(indexText, false);
-        if (index >= static_cast<long long>(args.size())) BadFormat();
-        const long long alignment = comma == std::u16string_view::npos ? 0 : number(head.substr(comma + 1), true);
-        std::u16string text = args[static_cast<std::size_t>(index)].ToText(culture, itemFormat);
-        const std::size_t width = static_cast<std::size_t>(std::llabs(alignment));
-        if (text.size() < width) {
-            const std::u16string pad(width - text.size(), u' ');
-            text = alignment < 0 ? text + pad : pad + text;
-        }
-        out += text;
-        i = close;
     }
     return out;
 }

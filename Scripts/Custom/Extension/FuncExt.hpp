@@ -5,26 +5,41 @@
 #include "engine/core/Delegate.hpp"
 #include "engine/core/Errors.hpp"
 
+#include <concepts>
+#include <type_traits>
 #include <utility>
 
 namespace Vantor::FuncExt {
 
-// self(args...) when self is set (a multicast callback answers its last member's value), else result.
+// self(args...) when self is set (a multicast callback answers its last member's value), else result, which is
+// taken as the callback's own result type (a text literal for a callback answering a string).
 template <class F, class R>
-R Call(const F& self, R result) {
-    return self ? self() : std::move(result);
+requires std::invocable<const F&> && std::convertible_to<R, std::invoke_result_t<const F&>>
+    std::invoke_result_t<const F&> Call(const F& self, R&& result) {
+    if (self) return self();
+    return std::forward<R>(result);
 }
 template <class F, class T, class R>
-R Call(const F& self, const T& arg, R result) {
-    return self ? self(arg) : std::move(result);
+requires std::invocable<const F&, const T&> && std::convertible_to<R, std::invoke_result_t<const F&, const T&>>
+    std::invoke_result_t<const F&, const T&> Call(const F& self, const T& arg, R&& result) {
+    if (self) return self(arg);
+    return std::forward<R>(result);
 }
 template <class F, class T1, class T2, class R>
-R Call(const F& self, const T1& arg1, const T2& arg2, R result) {
-    return self ? self(arg1, arg2) : std::move(result);
+requires std::invocable<const F&, const T1&, const T2&> &&
+    std::convertible_to<R, std::invoke_result_t<const F&, const T1&, const T2&>>
+        std::invoke_result_t<const F&, const T1&, const T2&> Call(const F& self, const T1& arg1, const T2& arg2,
+                                                                  R&& result) {
+    if (self) return self(arg1, arg2);
+    return std::forward<R>(result);
 }
 template <class F, class T1, class T2, class T3, class R>
-R Call(const F& self, const T1& arg1, const T2& arg2, const T3& arg3, R result) {
-    return self ? self(arg1, arg2, arg3) : std::move(result);
+requires std::invocable<const F&, const T1&, const T2&, const T3&> &&
+    std::convertible_to<R, std::invoke_result_t<const F&, const T1&, const T2&, const T3&>>
+        std::invoke_result_t<const F&, const T1&, const T2&, const T3&>
+        Call(const F& self, const T1& arg1, const T2& arg2, const T3& arg3, R&& result) {
+    if (self) return self(arg1, arg2, arg3);
+    return std::forward<R>(result);
 }
 
 namespace Detail {

@@ -4,6 +4,7 @@
 // must allow a second walk; an lvalue source is kept by reference and must outlive the result.
 
 #include "Scripts/Custom/Core/CheckedCall.hpp"
+#include "Scripts/Custom/Extension/Detail/ListAccess.hpp"
 #include "Scripts/Custom/Extension/Sequence.hpp"
 #include "engine/core/Errors.hpp"
 
@@ -87,7 +88,8 @@ auto ExtremeKey(const R& self, F& selector) {
     std::optional<Key> best;
     for (const auto& e : self) {
         Key key = Detail::CheckedCall(selector, e);
-        if (!best || (Largest ? *best < key : key < *best)) best = std::move(key);
+        if (!best || (Largest ? Detail::CompareKeys(*best, key) < 0 : Detail::CompareKeys(key, *best) < 0))
+            best = std::move(key);
     }
     if (!best) throw Engine::InvalidOperationError("Sequence contains no elements");
     return *best;
@@ -97,14 +99,16 @@ template <bool Largest, class R, class F>
 ElementOf<R> ElementBy(const R& self, F& selector) {
     const auto extreme = ExtremeKey<R, F, Largest>(self, selector);
     for (const auto& e : self)
-        if (Detail::CheckedCall(selector, e) == extreme) return e;
+        if (Detail::CompareKeys<decltype(extreme)>(Detail::CheckedCall(selector, e), extreme) == 0) return e;
     return ElementOf<R>{};
 }
 
 template <bool Largest, class R, class F>
 Sequence<ElementOf<R>> ElementsBy(R&& self, F selector) {
     auto extreme = ExtremeKey<std::remove_cvref_t<R>, F, Largest>(self, selector);
-    return Where(std::forward<R>(self), [selector, extreme](const auto& e) { return selector(e) == extreme; });
+    return Where(std::forward<R>(self), [selector, extreme](const auto& e) {
+        return Detail::CompareKeys<decltype(extreme)>(Detail::CheckedCall(selector, e), extreme) == 0;
+    });
 }
 } // namespace Impl
 

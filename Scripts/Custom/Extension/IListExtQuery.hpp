@@ -203,18 +203,22 @@ L& Apply(L& list, F&& func) {
 // function of the step index.
 template <Vantor::Detail::IndexableList L, class V>
 L& FillBy(L& list, V&& fill, int count) {
+    using T = Vantor::Detail::ElementOf<L>;
     const int n = Vantor::Detail::Count(list);
-    for (int i = 0; i < count; ++i) {
-        Vantor::Detail::ElementOf<L> value = [&] {
-            if constexpr (std::invocable<V&, int> && !std::convertible_to<V, Vantor::Detail::ElementOf<L>>)
-                return Detail::CheckedCall(fill, i);
-            else
-                return fill;
-        }();
+    const auto put = [&](int i, T value) {
         if (i < n)
             list[i] = std::move(value);
         else
             list.push_back(std::move(value));
+    };
+    if constexpr (std::invocable<V&, int> && !std::convertible_to<V, T>) {
+        for (int i = 0; i < count; ++i)
+            put(i, Detail::CheckedCall(fill, i));
+    } else {
+        // Copied once: the value may be an element of the list, which growing moves.
+        const T value = fill;
+        for (int i = 0; i < count; ++i)
+            put(i, value);
     }
     return list;
 }

@@ -13,39 +13,51 @@
 
 namespace Vantor::ListExt {
 
-// Any sequence or array, appended in its own order.
+// Any sequence or array, appended in its own order. The elements are copied out before the list grows, so the
+// collection may be the list itself or a view into it.
 template <class T, std::ranges::input_range R>
-std::vector<T>& Add(std::vector<T>& self, R&& collection) {
+requires std::convertible_to<std::ranges::range_reference_t<R>, T> std::vector<T>
+&Add(std::vector<T>& self, R&& collection) {
+    std::vector<T> items;
     for (auto&& e : collection)
-        self.push_back(e);
+        items.push_back(e);
+    self.insert(self.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     return self;
 }
 
 template <class T, std::ranges::input_range R>
-std::vector<T>& AddRange(std::vector<T>& self, R&& collection) {
+requires std::convertible_to<std::ranges::range_reference_t<R>, T> std::vector<T>
+&AddRange(std::vector<T>& self, R&& collection) {
     return Add(self, std::forward<R>(collection));
 }
 
-// An array of lists, appended list after list.
+// An array of lists, appended list after list. Chosen only where an element of the collection is not itself an
+// element of the list (a list of strings takes strings, not their characters).
 template <class T, std::ranges::input_range R>
-requires std::ranges::input_range<std::ranges::range_reference_t<R>> std::vector<T>
-&AddRange(std::vector<T>& self, R&& collectionList) {
+requires(!std::convertible_to<std::ranges::range_reference_t<R>, T>) &&
+    std::ranges::input_range<std::ranges::range_reference_t<R>> std::vector<T>& AddRange(std::vector<T>& self,
+                                                                                         R&& collectionList) {
+    std::vector<T> items;
     for (auto&& list : collectionList)
-        Add(self, list);
-    return self;
+        Add(items, list);
+    return Add(self, std::move(items));
 }
 
 template <class T, std::ranges::input_range R>
 std::vector<T>& Set(std::vector<T>& self, R&& collection) {
-    self.clear();
-    return Add(self, std::forward<R>(collection));
+    std::vector<T> items;
+    Add(items, std::forward<R>(collection));
+    self = std::move(items);
+    return self;
 }
 
-// Appends endIndex - startIndex copies at the end, whatever the list holds; it never overwrites.
+// Appends endIndex - startIndex copies at the end, whatever the list holds; it never overwrites. The value is copied
+// first: it may be an element of the list, which growing moves.
 template <class T>
 std::vector<T>& Fill(std::vector<T>& self, int startIndex, int endIndex, const T& value) {
+    const T copy = value;
     for (int i = startIndex; i < endIndex; ++i)
-        self.push_back(value);
+        self.push_back(copy);
     return self;
 }
 

@@ -8,6 +8,19 @@
 namespace Vantor::SceneObjectExt {
 namespace {
 
+// Whether the component's own type is `type` or derives from it, found at run time as a handler that catches
+// `type` would find it; without the runtime's catch matching, only the exact type counts.
+bool IsInstanceOf(const Engine::Component& component, const std::type_info& type) {
+    const std::type_info& own = typeid(component);
+    if (own == type) return true;
+#if defined(__GLIBCXX__)
+    void* object = dynamic_cast<void*>(const_cast<Engine::Component*>(&component));
+    return type.__do_catch(&own, &object, 1);
+#else
+    return false;
+#endif
+}
+
 int CheckedLayer(int layer) {
     if (layer < 0 || layer >= Engine::LayerMask::LayerCount)
         throw std::out_of_range("A layer lies in 0..31, got " + std::to_string(layer) + ".");
@@ -136,9 +149,9 @@ Engine::SceneObject& ToggleActive(Engine::SceneObject& self, bool isActive) {
     return self;
 }
 
-Engine::Component& GetOrAddComponent(Engine::SceneObject& self, std::type_index type) {
+Engine::Component& GetOrAddComponent(Engine::SceneObject& self, const std::type_info& type) {
     for (const auto& component : self.components())
-        if (component && component->IsAlive() && std::type_index(typeid(*component)) == type) return *component;
+        if (component && component->IsAlive() && IsInstanceOf(*component, type)) return *component;
     const std::string& name = Engine::TypeRegistry::NameOf(type);
     std::unique_ptr<Engine::Component> created = name.empty() ? nullptr : Engine::TypeRegistry::CreateComponent(name);
     if (!created) throw std::invalid_argument("GetOrAddComponent: the type is not a registered component type.");

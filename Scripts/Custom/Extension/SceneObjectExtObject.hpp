@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Vantor::SceneObjectExt {
@@ -107,9 +108,9 @@ Engine::SceneObject& ReverseActive(Engine::SceneObject& self);
 // Passes through the opposite state first, so the deactivation and activation steps always run.
 Engine::SceneObject& ToggleActive(Engine::SceneObject& self, bool isActive);
 
-// The object's first component of exactly that registered type, else a new one made by the type registry; an
-// unregistered type raises std::invalid_argument.
-Engine::Component& GetOrAddComponent(Engine::SceneObject& self, std::type_index type);
+// The object's first component of that type, of a type derived from it or implementing it (an interface), else a
+// new one made by the type registry; a type the registry cannot make raises std::invalid_argument.
+Engine::Component& GetOrAddComponent(Engine::SceneObject& self, const std::type_info& type);
 
 template <class T>
 bool HasComponent(const Engine::SceneObject& self) {

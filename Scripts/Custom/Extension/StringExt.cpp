@@ -4,6 +4,7 @@
 #include "Scripts/Custom/Extension/Detail/SurrogateCut.hpp"
 #include "Scripts/Custom/Extension/FormatError.hpp"
 #include "Scripts/Custom/Extension/IListExtQuery.hpp"
+#include "Scripts/Custom/Extension/RegexMatchTimeoutError.hpp"
 #include "engine/core/Errors.hpp"
 
 #include <unicode/coll.h>
@@ -12,10 +13,13 @@
 #include <unicode/tblcoll.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utypes.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Vantor {
 
@@ -39,6 +43,107 @@ std::unique_ptr<icu::RegexPattern> Compile(std::u16string_view pattern) {
     std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(ToIcu(pattern), 0, where, status));
     if (U_FAILURE(status)) throw std::invalid_argument("Invalid pattern '" + Utf16::ToUtf8(pattern) + "'");
     return compiled;
+}
+
+// About a few seconds of matching at most; the engine counts this in its own steps.
+constexpr int32_t RegexTimeLimit = 3000;
+// The backtracking memory a match may take; beyond it the match fails with an error instead of a wrong answer.
+constexpr int32_t RegexStackLimit = 128 * 1024 * 1024;
+
+// The engine's failures surface: running out of time or memory is no "no match".
+void CheckRegex(UErrorCode status) {
+    if (status == U_REGEX_TIME_OUT)
+        throw RegexMatchTimeoutError("The regular expression ran past its time limit and was stopped.");
+    if (status == U_REGEX_STACK_OVERFLOW)
+        throw std::runtime_error("The regular expression needed more backtracking memory than it may take.");
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("The regular expression failed: ") + u_errorName(status));
+}
+
+// A matcher over `input`, which must outlive it.
+std::unique_ptr<icu::RegexMatcher> MakeMatcher(const icu::RegexPattern& compiled, const icu::UnicodeString& input) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(compiled.matcher(input, status));
+    CheckRegex(status);
+    matcher->setTimeLimit(RegexTimeLimit, status);
+    matcher->setStackLimit(RegexStackLimit, status);
+    CheckRegex(status);
+    return matcher;
+}
+
+bool FindNext(icu::RegexMatcher& matcher) {
+    UErrorCode status = U_ZERO_ERROR;
+    const bool found = matcher.find(status);
+    CheckRegex(status);
+    return found;
+}
+
+// The platform's substitutions: "$1" and "${name}" a group ("$10" only when there are ten groups, else the text
+// as it stands), "$$" a dollar sign, "$&" the match, "$`" and "$'" the text before and after it, "$+" the last
+// group, "$_" the whole input. Backslashes are plain text.
+void AppendReplacement(icu::RegexMatcher& matcher, std::u16string_view input, std::u16string_view replacement,
+                       std::u16string& out) {
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t groups = matcher.groupCount();
+    const auto group = [&](int32_t g) {
+        const int32_t start = matcher.start(g, status);
+        if (start < 0) return std::u16string_view();
+        return input.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(matcher.end(g, status) - start));
+    };
+    const auto matchStart = static_cast<std::size_t>(matcher.start(status));
+    const auto matchEnd = static_cast<std::size_t>(matcher.end(status));
+    for (std::size_t i = 0; i < replacement.size(); ++i) {
+        const char16_t c = replacement[i];
+        if (c != u'$' || i + 1 == replacement.size()) {
+            out += c;
+            continue;
+        }
+        const char16_t next = replacement[i + 1];
+        std::size_t end = i + 2;
+        std::optional<std::u16string_view> value;
+        if (next == u'$') {
+            value = u"$";
+        } else if (next == u'&') {
+            value = group(0);
+        } else if (next == u'`') {
+            value = input.substr(0, matchStart);
+        } else if (next == u'\'') {
+            value = input.substr(matchEnd);
+        } else if (next == u'+') {
+            value = group(groups);
+        } else if (next == u'_') {
+            value = input;
+        } else if (next >= u'0' && next <= u'9') {
+            long long number = 0;
+            for (end = i + 1; end < replacement.size() && replacement[end] >= u'0' && replacement[end] <= u'9'; ++end)
+                number = std::min<long long>(number * 10 + (replacement[end] - u'0'), 1LL << 31);
+            if (number <= groups) value = group(static_cast<int32_t>(number));
+        } else if (next == u'{') {
+            const std::size_t close = replacement.find(u'}', i + 2);
+            if (close != std::u16string_view::npos) {
+                const std::u16string_view name = replacement.substr(i + 2, close - i - 2);
+                UErrorCode lookup = U_ZERO_ERROR;
+                int32_t number = -1;
+                if (!name.empty() && std::ranges::all_of(name, [](char16_t d) { return d >= u'0' && d <= u'9'; })) {
+                    number = name.size() < 10 ? std::stoi(Utf16::ToUtf8(name)) : -1;
+                } else {
+                    number = matcher.pattern().groupNumberFromName(ToIcu(name), lookup);
+                    if (U_FAILURE(lookup)) number = -1;
+                }
+                if (number >= 0 && number <= groups) {
+                    value = group(number);
+                    end = close + 1;
+                }
+            }
+        }
+        if (!value) {
+            out += c;
+            continue;
+        }
+        out += *value;
+        i = end - 1;
+    }
+    CheckRegex(status);
 }
 
 RegexMatch Current(icu::RegexMatcher& matcher) {
@@ -151,31 +256,36 @@ bool IsMatch(std::u16string_view str, std::u16string_view pattern) {
 
 RegexMatch Match(std::u16string_view str, std::u16string_view pattern) {
     const auto compiled = Compile(pattern);
-    UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString input = ToIcu(str);
-    std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(input, status));
-    return matcher->find() ? Current(*matcher) : RegexMatch{};
+    const auto matcher = MakeMatcher(*compiled, input);
+    return FindNext(*matcher) ? Current(*matcher) : RegexMatch{};
 }
 
 std::vector<RegexMatch> Matches(std::u16string_view str, std::u16string_view pattern) {
     const auto compiled = Compile(pattern);
-    UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString input = ToIcu(str);
-    std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(input, status));
+    const auto matcher = MakeMatcher(*compiled, input);
     std::vector<RegexMatch> all;
-    while (matcher->find())
+    while (FindNext(*matcher))
         all.push_back(Current(*matcher));
     return all;
 }
 
 std::u16string ReplaceRegex(std::u16string_view str, std::u16string_view pattern, std::u16string_view replacement) {
     const auto compiled = Compile(pattern);
-    UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString input = ToIcu(str);
-    std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(input, status));
-    const icu::UnicodeString out = matcher->replaceAll(ToIcu(replacement), status);
-    if (U_FAILURE(status)) throw std::invalid_argument("Invalid replacement pattern");
-    return ToU16(out);
+    const auto matcher = MakeMatcher(*compiled, input);
+    std::u16string out;
+    std::size_t copied = 0;
+    while (FindNext(*matcher)) {
+        UErrorCode status = U_ZERO_ERROR;
+        const auto start = static_cast<std::size_t>(matcher->start(status));
+        out.append(str.substr(copied, start - copied));
+        AppendReplacement(*matcher, str, replacement, out);
+        copied = static_cast<std::size_t>(matcher->end(status));
+    }
+    out.append(str.substr(copied));
+    return out;
 }
 
 std::u16string Escape(std::u16string_view self) {
@@ -375,7 +485,11 @@ std::u16string SafeAddExtension(std::u16string_view self, std::u16string_view ex
 }
 
 std::u16string Repeat(std::u16string_view self, int repeatCount) {
+    if (repeatCount <= 0 || self.empty()) return {};
+    if (self.size() > MaxTextLength / static_cast<std::size_t>(repeatCount))
+        throw std::length_error("The repeated text would be longer than the longest text allowed.");
     std::u16string out;
+    out.reserve(self.size() * static_cast<std::size_t>(repeatCount));
     for (int i = 0; i < repeatCount; ++i)
         out += self;
     return out;

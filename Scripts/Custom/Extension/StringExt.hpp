@@ -7,6 +7,7 @@
 #include "Scripts/Custom/Extension/Culture.hpp"
 #include "Scripts/Custom/Extension/FormatArg.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -27,10 +28,13 @@ struct RegexMatch {
 
 namespace StringExt {
 
+// A match that runs past its time limit raises RegexMatchTimeoutError, one that needs more backtracking memory than
+// it may take std::runtime_error; an invalid pattern raises std::invalid_argument.
 bool IsMatch(std::u16string_view str, std::u16string_view pattern);
 RegexMatch Match(std::u16string_view str, std::u16string_view pattern);
 std::vector<RegexMatch> Matches(std::u16string_view str, std::u16string_view pattern);
-// "$1" and "${name}" in the replacement stand for groups.
+// "$1" and "${name}" in the replacement stand for groups, "$$" for a dollar sign, "$&" for the match, "$`" and "$'"
+// for the text before and after it, "$+" for the last group and "$_" for the input; backslashes are plain text.
 std::u16string ReplaceRegex(std::u16string_view str, std::u16string_view pattern, std::u16string_view replacement);
 std::u16string Escape(std::u16string_view self);
 std::u16string Unescape(std::u16string_view self);
@@ -60,6 +64,9 @@ std::u16string ToWindowsPath(std::u16string_view self);
 std::u16string ToMacPath(std::u16string_view self);
 std::u16string ToTitleCase(std::u16string_view self);
 std::u16string SafeAddExtension(std::u16string_view self, std::u16string_view extension);
+// The longest text a member builds, in UTF-16 units, as on the platform.
+inline constexpr std::size_t MaxTextLength = 0x3FFFFFDF;
+// A count of 0 or below gives the empty text; a result longer than MaxTextLength raises std::length_error.
 std::u16string Repeat(std::u16string_view self, int repeatCount);
 inline std::u16string ToShiftJis(std::u16string_view unicodeStrings) {
     return std::u16string(unicodeStrings);

@@ -1,12 +1,17 @@
 #include "Scripts/Custom/Extension/StringParseExt.hpp"
 #include "Scripts/Custom/Extension/Culture.hpp"
+#include "Scripts/Custom/Extension/DateTimeExt.hpp"
 #include "Scripts/Custom/Extension/FormatError.hpp"
 
+#include <unicode/calendar.h>
+#include <unicode/timezone.h>
 #include <unicode/uchar.h>
 
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -199,8 +204,17 @@ Outcome Parse(std::u16string_view s, Decimal& out) noexcept {
     }
     if (!digits) return Outcome::Format;
     if (roundDigit >= 5) {
-        if (value.mantissa == Decimal::MaxMantissa) return Outcome::Overflow;
-        ++value.mantissa;
+        // Rounding up past the largest mantissa gives up one fraction digit instead: below the decimal maximum
+        // the value still fits with one place less.
+        if (value.mantissa == Decimal::MaxMantissa) {
+            if (value.scale == 0) return Outcome::Overflow;
+            const unsigned last = static_cast<unsigned>(value.mantissa % 10);
+            value.mantissa /= 10;
+            --value.scale;
+            if (last >= 5) ++value.mantissa;
+        } else {
+            ++value.mantissa;
+        }
     }
     out = value;
     return Outcome::Ok;
@@ -218,13 +232,74 @@ bool EatNumber(std::u16string_view& s, int maxDigits, int& value, int& digits) n
     return digits > 0;
 }
 
-Outcome Parse(std::u16string_view s, DateTime& out) noexcept {
-    const Culture& culture = Culture::Current();
-    s = TrimNumber(s);
+// The default time zone's offset from UTC at a UTC instant, in ticks.
+std::int64_t LocalOffset(std::int64_t utcTicks) noexcept {
+    const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
+    int32_t raw = 0, dst = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    const double unixMilliseconds =
+        static_cast<double>((utcTicks - DateTimeExt::UNIX_EPOCH.ticks) / (DateTime::TicksPerSecond / 1000));
+    zone->getOffset(unixMilliseconds, false, raw, dst, status);
+    return U_SUCCESS(status) ? (std::int64_t{raw} + dst) * 10'000 : 0;
+}
+
+// The local date of today, for a text that gives only a time of day.
+void Today(int& year, int& month, int& day) noexcept {
+    const auto utc = static_cast<std::int64_t>(icu::Calendar::getNow()) * (DateTime::TicksPerSecond / 1000) +
+                     DateTimeExt::UNIX_EPOCH.ticks;
+    const DateTime local{utc + LocalOffset(utc), DateTimeKind::Local};
+    year = local.Year(), month = local.Month(), day = local.Day();
+}
+
+// H:mm, H:mm:ss or H:mm:ss.fffffff; answers the time of day in ticks.
+bool EatTime(std::u16string_view& s, const Culture& culture, std::int64_t& ticks) noexcept {
+    int hour = 0, minute = 0, second = 0, width = 0;
+    const auto eatColon = [&] { return EatPrefix(s, culture.timeSeparator()) || EatPrefix(s, u":"); };
+    if (!EatNumber(s, 2, hour, width) || !eatColon() || !EatNumber(s, 2, minute, width) || width != 2) return false;
+    std::int64_t fraction = 0;
+    if (!s.empty() && (s.front() == u':' || s.starts_with(culture.timeSeparator()))) {
+        if (!eatColon() || !EatNumber(s, 2, second, width) || width != 2) return false;
+        if (EatPrefix(s, u".") || EatPrefix(s, culture.decimalSeparator())) {
+            // Seven digits are ticks; further ones are finer than a tick and are dropped.
+            std::int64_t scale = DateTime::TicksPerSecond;
+            int digits = 0;
+            for (; !s.empty() && s.front() >= u'0' && s.front() <= u'9'; s.remove_prefix(1), ++digits)
+                if (scale > 1) fraction += (s.front() - u'0') * (scale /= 10);
+            if (digits == 0) return false;
+        }
+    }
+    if (hour > 23 || minute > 59 || second > 59) return false;
+    ticks = ((hour * 60LL + minute) * 60 + second) * DateTime::TicksPerSecond + fraction;
+    return true;
+}
+
+// "Z" or an offset "+hh:mm", "-hhmm", "+hh"; answers the offset from UTC in ticks.
+bool EatZone(std::u16string_view& s, std::optional<std::int64_t>& offset) noexcept {
+    if (s.empty()) return true;
+    if (s.front() == u'Z' || s.front() == u'z') {
+        s.remove_prefix(1);
+        offset = 0;
+        return true;
+    }
+    if (s.front() != u'+' && s.front() != u'-') return false;
+    const bool negative = s.front() == u'-';
+    s.remove_prefix(1);
+    int hours = 0, minutes = 0, width = 0;
+    if (!EatNumber(s, 2, hours, width) || width != 2) return false;
+    EatPrefix(s, u":");
+    if (!s.empty() && (!EatNumber(s, 2, minutes, width) || width != 2)) return false;
+    if (hours > 14 || minutes > 59) return false;
+    const std::int64_t ticks = (hours * 60LL + minutes) * 60 * DateTime::TicksPerSecond;
+    offset = negative ? -ticks : ticks;
+    return true;
+}
+
+// A date in the culture's order, or year first with four digits; a time alone stands for today.
+bool EatDate(std::u16string_view& s, const Culture& culture, int& year, int& month, int& day) noexcept {
     int parts[3], widths[3];
     std::u16string_view separator;
     for (int i = 0; i < 3; ++i) {
-        if (!EatNumber(s, 4, parts[i], widths[i])) return Outcome::Format;
+        if (!EatNumber(s, 4, parts[i], widths[i])) return false;
         if (i == 2) break;
         if (separator.empty()) {
             for (std::u16string_view candidate :
@@ -235,10 +310,10 @@ Outcome Parse(std::u16string_view s, DateTime& out) noexcept {
                     break;
                 }
         }
-        if (!EatPrefix(s, separator)) return Outcome::Format;
+        if (!EatPrefix(s, separator)) return false;
     }
     const std::u16string_view order = widths[0] == 4 ? std::u16string_view(u"YMD") : culture.dateFieldOrder();
-    int year = 0, month = 0, day = 0, yearWidth = 0;
+    int yearWidth = 0;
     for (int i = 0; i < 3; ++i) {
         if (order[i] == u'Y')
             year = parts[i], yearWidth = widths[i];
@@ -249,19 +324,45 @@ Outcome Parse(std::u16string_view s, DateTime& out) noexcept {
     }
     // Two-digit years fall in 1950..2049.
     if (yearWidth <= 2) year += year < 50 ? 2000 : 1900;
-    int hour = 0, minute = 0, second = 0, width = 0;
-    if (!s.empty()) {
-        if (s.front() != u'T' && !NumberSpace(s.front())) return Outcome::Format;
-        s.remove_prefix(1);
-        s = TrimNumber(s);
-        auto eatColon = [&] { return EatPrefix(s, culture.timeSeparator()) || EatPrefix(s, u":"); };
-        if (!EatNumber(s, 2, hour, width) || !eatColon() || !EatNumber(s, 2, minute, width) || width != 2)
-            return Outcome::Format;
-        if (!s.empty() && (!eatColon() || !EatNumber(s, 2, second, width) || width != 2)) return Outcome::Format;
-        if (!s.empty()) return Outcome::Format;
+    return true;
+}
+
+bool StartsWithTime(std::u16string_view s, const Culture& culture) noexcept {
+    std::size_t digits = 0;
+    while (digits < s.size() && digits < 3 && s[digits] >= u'0' && s[digits] <= u'9')
+        ++digits;
+    const std::u16string_view rest = s.substr(digits);
+    return digits >= 1 && digits <= 2 && (rest.starts_with(u":") || rest.starts_with(culture.timeSeparator()));
+}
+
+Outcome Parse(std::u16string_view s, DateTime& out) noexcept {
+    const Culture& culture = Culture::Current();
+    s = TrimNumber(s);
+    int year = 0, month = 0, day = 0;
+    std::int64_t time = 0;
+    std::optional<std::int64_t> offset;
+    if (StartsWithTime(s, culture)) {
+        if (!EatTime(s, culture, time) || !EatZone(s, offset)) return Outcome::Format;
+        Today(year, month, day);
+    } else {
+        if (!EatDate(s, culture, year, month, day)) return Outcome::Format;
+        if (!s.empty()) {
+            if (s.front() != u'T' && !NumberSpace(s.front())) return Outcome::Format;
+            s.remove_prefix(1);
+            s = TrimNumber(s);
+            if (!EatTime(s, culture, time) || !EatZone(s, offset)) return Outcome::Format;
+        }
     }
+    if (!s.empty()) return Outcome::Format;
     try {
-        out = DateTime::FromParts(year, month, day, hour, minute, second);
+        const DateTime date = DateTime::FromParts(year, month, day);
+        if (!offset) {
+            out = DateTime::FromTicks(date.ticks + time);
+        } else {
+            // A text that names its zone gives the same instant in local time, as the platform does.
+            const std::int64_t utc = date.ticks + time - *offset;
+            out = DateTime::FromTicks(utc + LocalOffset(utc), DateTimeKind::Local);
+        }
     } catch (const std::out_of_range&) {
         return Outcome::Format;
     }

@@ -18,9 +18,10 @@ namespace Vantor::StringParseExt {
 // Every parsed type with the name its four forms carry; the declarations here and the definitions share it.
 #define VANTOR_PARSE_TYPES(X)                                                                                          \
     X(SByte, std::int8_t)                                                                                              \
-    X(Byte, std::uint8_t) X(Short, std::int16_t) X(UShort, std::uint16_t) X(Int, std::int32_t) X(UInt, std::uint32_t)  \
-        X(Long, std::int64_t) X(ULong, std::uint64_t) X(Float, float) X(Double, double) X(Decimal, Decimal)            \
-            X(DateTime, DateTime) X(Boolean, bool) X(Char, char16_t)
+    X(Byte, std::uint8_t)                                                                                              \
+    X(Short, std::int16_t) X(UShort, std::uint16_t) X(Int, std::int32_t) X(UInt, std::uint32_t) X(Long, std::int64_t)  \
+        X(ULong, std::uint64_t) X(Float, float) X(Double, double) X(Decimal, Decimal) X(DateTime, DateTime)            \
+            X(Boolean, bool) X(Char, char16_t)
 
 #define VANTOR_PARSE_FORMS(Name, Type)                                                                                 \
     Type To##Name(std::u16string_view s);                                                                              \
@@ -31,7 +32,8 @@ namespace Vantor::StringParseExt {
 // Decimal takes digits with the culture's decimal point and group separators, no exponent and no special symbols;
 // fraction digits past 28 places are rounded half away from zero.
 // DateTime takes a date in the culture's short order (or year first with four digits), its parts split by the
-// culture's date separator, "/", "-" or "."; then optionally, after white space or "T", H:mm or H:mm:ss.
+// culture's date separator, "/", "-" or "."; then optionally, after white space or "T", H:mm, H:mm:ss or
+// H:mm:ss.fffffff, and a zone ("Z", "+09:00"), which gives the same instant in local time. A time alone is today's.
 VANTOR_PARSE_TYPES(VANTOR_PARSE_FORMS)
 #undef VANTOR_PARSE_FORMS
 

@@ -45,6 +45,8 @@ void LongPressGestureUtility::OnStateUpdated(Engine::GestureRecognizer& gesture)
     // Held here: a callback may unsubscribe, and this update still goes out with the object it was mapped into.
     const std::shared_ptr<EventData> data = _eventData;
     if (!data) return;
+    // A callback may also destroy the adapter; then the update ends with it.
+    const std::weak_ptr<const bool> alive = _alive;
     switch (gesture.state()) {
     case Engine::GestureRecognizerState::Began:
         data->SetData(LongPressGestureStatus::Began, gesture.startFocus());
@@ -61,6 +63,7 @@ void LongPressGestureUtility::OnStateUpdated(Engine::GestureRecognizer& gesture)
     default:
         break;
     }
+    if (alive.expired()) return;
     _onGestureEvent.OnNext(data);
 }
 

@@ -64,6 +64,8 @@ private:
     std::shared_ptr<Engine::LongPressGestureRecognizer> _longPressGesture;
     Engine::Delegate<void(Engine::GestureRecognizer&)>::Id _stateUpdatedHandler = 0;
     bool _isSubscribed = false;
+    // Expires with the adapter, so an update can tell that a callback destroyed it.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 } // namespace Vantor

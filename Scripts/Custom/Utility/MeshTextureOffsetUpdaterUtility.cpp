@@ -1,5 +1,6 @@
 #include "Scripts/Custom/Utility/MeshTextureOffsetUpdaterUtility.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/rx/Observables.hpp"
 
@@ -17,6 +18,11 @@ void MeshTextureOffsetUpdaterUtility::RegistUpdate(const Engine::Vector2& step) 
     textureOffsetValue = step;
     Engine::MeshRenderer& renderer = *_meshRenderer;
     const std::shared_ptr<Engine::Material> material = renderer.material();
+    // A missing material asset leaves the renderer without one: nothing to scroll, and no reason to stop the game.
+    if (!material) {
+        Engine::Log::Warning("'" + renderer.name() + "' has no material; its texture does not scroll.", &renderer);
+        return;
+    }
     Engine::Vector2 offset = material->GetTextureOffset(_texturePropertyName);
     _observabler.Dispose();
     // The tick holds the material and its running offset, not this utility, so the scroll may outlive the utility.

@@ -1,5 +1,6 @@
 #include "Scripts/Custom/Utility/MeshTextureScaleSetterUtility.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/render/Material.hpp"
@@ -18,6 +19,12 @@ Engine::Vector2 MeshTextureScaleSetterUtility::CurrentTextureScale() const {
 
 void MeshTextureScaleSetterUtility::SetTextureScale(const Engine::Vector2& value, Coord::Dimension2D dimension2D) {
     _textureScaleValue = value;
+    // A missing material asset leaves the renderer without one: nothing to tile, and no reason to stop the game.
+    if (!_meshRenderer->material()) {
+        Engine::Log::Warning("'" + _meshRenderer->name() + "' has no material; its texture is not tiled.",
+                             _meshRenderer.Get());
+        return;
+    }
     const Engine::Vector3 world = _meshRenderer->transform().lossyScale();
     const Engine::Vector2 current = CurrentTextureScale();
     float second = 0.f;

@@ -115,15 +115,26 @@ void TimerUtility::UpdateTimerAction(const StartAction& startAct, const UpdateAc
     _totalTimer += dt;
     if (_totalTimer < _delayTime) return;
     if (_maxActionCount > 0 && _actionCount >= _maxActionCount) return;
-    if (startAct && _timer == 0.f) startAct(_actionCount);
+    // A callback may destroy this timer; nothing of it is touched once it is gone.
+    const std::weak_ptr<const bool> alive = _alive;
+    if (startAct && _timer == 0.f) {
+        startAct(_actionCount);
+        if (alive.expired()) return;
+    }
     _timer += dt;
-    if (updateAct) updateAct(_timer);
+    if (updateAct) {
+        updateAct(_timer);
+        if (alive.expired()) return;
+    }
     if (_timer < _setTime) return;
 
     ++_actionCount;
     // An overshoot is not carried into the next cycle.
     _timer = MayGoOn() ? 0.f : _setTime;
-    if (compAct) compAct(_actionCount);
+    if (compAct) {
+        compAct(_actionCount);
+        if (alive.expired()) return;
+    }
     // A completion callback may have changed the counts, so the rule is asked again.
     if (MayGoOn()) return;
     const std::shared_ptr<RunWatch> watch = _watch;
@@ -144,10 +155,11 @@ Engine::Disposable TimerUtility::SetTimerAction(StartAction startAct, UpdateActi
     _tickSubscription =
         ticks.TakeUntil(token).Subscribe([this, startAct = std::move(startAct), updateAct = std::move(updateAct),
                                           compAct = std::move(compAct)](std::int64_t) {
+            const std::weak_ptr<const bool> alive = _alive;
             try {
                 UpdateTimerAction(startAct, updateAct, compAct);
             } catch (const std::exception& error) {
-                Dispose();
+                if (!alive.expired()) Dispose();
                 Engine::Log::Error(std::string("A timer callback failed and the timer stopped: ") + error.what());
             }
         });

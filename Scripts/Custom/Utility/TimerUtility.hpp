@@ -89,6 +89,8 @@ private:
         bool completed = false;
     };
     std::shared_ptr<RunWatch> _watch;
+    // Expires with the timer, so a tick can tell that a callback destroyed it.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 } // namespace Vantor

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,33 @@ TEST_F(ActRegTest, PunchScaleOscillatesAroundTheStartScaleAndEndsOnIt) {
     EXPECT_GT(largest, 2.1f);
     EXPECT_LE(largest, 2.25f + 1e-4f);
     EXPECT_EQ(object->transform().localScale(), Engine::Vector3(2.f, 2.f, 2.f));
+}
+
+// `_frequency` oscillations: as many swings above the rest scale, each smaller than the last.
+TEST_F(ActRegTest, PunchScaleSwingsOutOncePerOscillation) {
+    for (const int frequency : {1, 2, 3}) {
+        SCOPED_TRACE(frequency);
+        auto* object = BuildSceneObjects(R"([{"name": "button", "components": [{"type": "ActRegPunchScaleComp",
+            "fields": {"_time": 1.0, "_frequency": )" +
+                                         std::to_string(frequency) + "}}]}]")[0];
+        auto* punch = object->GetComponent<ActRegPunchScaleComp>();
+        Step();
+        punch->Action();
+        std::vector<float> samples{1.f};
+        for (int frame = 0; frame < 70; ++frame) {
+            Step();
+            samples.push_back(object->transform().localScale().x);
+        }
+        std::vector<float> peaks;
+        for (std::size_t i = 1; i + 1 < samples.size(); ++i)
+            if (samples[i] > 1.f && samples[i] > samples[i - 1] && samples[i] >= samples[i + 1])
+                peaks.push_back(samples[i]);
+        EXPECT_EQ(static_cast<int>(peaks.size()), frequency);
+        EXPECT_TRUE(std::is_sorted(peaks.rbegin(), peaks.rend())) << "the swings decay";
+        EXPECT_EQ(samples.back(), 1.f);
+        Engine::Destroy(*object);
+        Step();
+    }
 }
 
 TEST_F(ActRegTest, PunchScaleSnapsBackBeforeANewPunch) {

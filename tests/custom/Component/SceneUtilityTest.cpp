@@ -149,6 +149,18 @@ TEST_F(SceneUtilityTest, ScaleComponentTilesAtStartWithItsDefaults) {
     EXPECT_EQ(comp->GetTextureScaleValue(), Engine::Vector2(0.25f, 0.25f)) << "the serialised value stays";
 }
 
+TEST_F(SceneUtilityTest, AMissingMaterialAssetIsAWarningAndASkippedStep) {
+    auto roots = BuildSceneObjects(R"([{"name": "floor", "id": "floor", "components": [
+        {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"asset": "Materials/Missing"}]}},
+        {"type": "MeshTextureScaleSetterComp", "fields": {"_meshRenderer": {"ref": "floor", "component": "MeshRenderer"}}},
+        {"type": "MeshTextureOffsetUpdaterComp", "fields": {"_meshRenderer": {"ref": "floor", "component": "MeshRenderer"},
+                                                            "_textureOffsetValue": [0.5, 0]}}]}])");
+    StepFrames(2);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Warning, "'floor' has no material; its texture is not tiled"), 1);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Warning, "'floor' has no material; its texture does not scroll"), 1);
+    EXPECT_EQ(roots[0]->GetComponent<Engine::MeshRenderer>()->material(), nullptr);
+}
+
 TEST_F(SceneUtilityTest, TransformSnapshotKeepsThePoseOfItsMoment) {
     auto& parent = Engine::SceneObject::Create("parent");
     parent.transform().position({10.f, 0.f, 0.f});

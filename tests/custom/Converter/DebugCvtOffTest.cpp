@@ -37,9 +37,13 @@ TEST_F(DebugCvtOffTest, WithoutTheSwitchNoCallRunsAndNoArgumentIsEvaluated) {
     EXPECT_FALSE(DebugCvt::IsEditor());
 }
 
-TEST_F(DebugCvtOffTest, TheOperationsStillExistForDirectCalls) {
+TEST_F(DebugCvtOffTest, DirectCallsCompileAndLogNothing) {
+    Engine::SceneObject& context = Engine::SceneObject::Create("context");
     DebugCvt::Warning("direct");
-    EXPECT_EQ(log().Count(Engine::LogLevel::Warning, "direct"), 1);
+    DebugCvt::Error(false, "direct", &context);
+    DebugCvt::LogFormat("{0}", "direct");
+    DebugCvt::ErrorFormat(&context, "{0}", 1);
+    EXPECT_TRUE(log().entries().empty());
 }
 
 } // namespace

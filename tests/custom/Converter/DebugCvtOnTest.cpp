@@ -60,6 +60,22 @@ TEST_F(DebugCvtOnTest, FormattedCallsComposeTheirArguments) {
     EXPECT_EQ(Only().message, "no arguments {}");
 }
 
+TEST_F(DebugCvtOnTest, FormatPartsApplyToTheArgumentsThemselves) {
+    const struct {
+        const char* format;
+        double value;
+        const char* expected;
+    } rows[] = {{"{0:N2}", 1234.5, "1,234.50"}, {"{0:F0}", 2.5, "3"}, {"{0,10:E1}", 12.0, "  1.2E+001"}};
+    for (const auto& row : rows) {
+        log().Clear();
+        VANTOR_DEBUGCVT(LogFormat(row.format, row.value));
+        EXPECT_EQ(Only().message, row.expected) << row.format;
+    }
+    log().Clear();
+    VANTOR_DEBUGCVT(Log(100000.0));
+    EXPECT_EQ(Only().message, "100000");
+}
+
 TEST_F(DebugCvtOnTest, AssertionTwinsLogOnlyWhenTheConditionIsFalse) {
     Engine::SceneObject& context = Engine::SceneObject::Create("Body");
     VANTOR_DEBUGCVT(Log(true, "held"));

@@ -1,5 +1,7 @@
 #include "Scripts/Custom/Converter/StringCvt.hpp"
 
+#include "Scripts/Custom/Extension/CultureScope.hpp"
+#include "Scripts/Custom/Extension/FormatError.hpp"
 #include "engine/core/Errors.hpp"
 
 #include <gtest/gtest.h>
@@ -42,16 +44,26 @@ TEST(StringCvtTest, DoubledBracesAreLiteral) {
     EXPECT_EQ(StringCvt::Format(u"{{{0}}}", 7), u"{7}");
     EXPECT_EQ(StringCvt::Format(u"{{0}}", 7), u"{0}");
     EXPECT_EQ(StringCvt::Format(u"a}}b{{c", 7), u"a}b{c");
-    EXPECT_EQ(StringCvt::Format(u"{0:a}}b}", 7), u"7") << "braces inside a format part are escaped the same way";
+    EXPECT_EQ(StringCvt::Format(u"{0:a}}b}{1}", u"x", 7), u"x7")
+        << "braces inside a format part are escaped the same way";
 }
 
 TEST(StringCvtTest, MalformedFormatsAndMissingArgumentsAreErrors) {
     for (const char16_t* format : {u"{", u"}", u"{a}", u"{0", u"{0,}", u"{0:{}", u"{-1}", u"{ 0}", u"{0,x}", u"x{0}}",
                                    u"{0 1}", u"{1000000}", u"{0,1000000}"})
         EXPECT_THROW(StringCvt::Format(format, 1), std::invalid_argument) << Narrow(format);
-    EXPECT_THROW(StringCvt::Format(u"{1}", 1), std::out_of_range);
-    EXPECT_THROW(StringCvt::Format(u"{0}{6}", 0, 1, 2, 3, 4, 5), std::out_of_range);
+    EXPECT_THROW(StringCvt::Format(u"{1}", 1), FormatError);
+    EXPECT_THROW(StringCvt::Format(u"{0}{6}", 0, 1, 2, 3, 4, 5), FormatError);
     EXPECT_THROW(StringCvt::Format(u"{0}", static_cast<const char*>(nullptr)), Engine::ArgumentNullError);
+}
+
+// Format parts apply to numbers in the current culture, with any count of arguments.
+TEST(StringCvtTest, FormatPartsAndTheCultureApply) {
+    const CultureScope german(Culture::Named("de-DE"));
+    EXPECT_EQ(StringCvt::Format(u"{0}: {1:N2}", u"Summe", 1234.5678), u"Summe: 1.234,57");
+    EXPECT_EQ(StringCvt::Format(u"{0:X4} {1:P0} {2:E2}", 255, 0.5, 12345.0), u"00FF 50\u00A0% 1,23E+004");
+    EXPECT_EQ(StringCvt::Format(u"{6}{7}", 0, 1, 2, 3, 4, 5, 6, 7), u"67");
+    EXPECT_EQ(StringCvt::Format(u"{0}", 2.5), u"2,5");
 }
 
 TEST(StringCvtTest, JoinJoinsAllOrAWindowOfTheValues) {

@@ -171,6 +171,7 @@ TYPED_TEST(ObjectPoolTest, PoolingAnObjectNeverHandedOutStillStacksIt) {
 
 TYPED_TEST(ObjectPoolTest, ClearDestroysOnlyTheHandedOutObjects) {
     TypeParam pool(&this->origin(), false);
+    const Engine::Ref<typename TypeParam::Item> origin(this->origin());
     std::vector<Engine::Ref<typename TypeParam::Item>> made;
     for (int i = 0; i < 5; ++i)
         made.emplace_back(pool.Create());
@@ -185,7 +186,7 @@ TYPED_TEST(ObjectPoolTest, ClearDestroysOnlyTheHandedOutObjects) {
     EXPECT_FALSE(made[1]);
     for (int i = 2; i < 5; ++i)
         EXPECT_TRUE(made[i]) << "pooled object " << i << " is only forgotten";
-    EXPECT_TRUE(&this->origin());
+    EXPECT_TRUE(origin) << "the template is no handed-out object";
 }
 
 TYPED_TEST(ObjectPoolTest, AutoClearRunsAtTheFirstSceneUnloadOnly) {

@@ -80,6 +80,17 @@ TEST_F(SingletonComponentTest, FirstCreatedIsRegisteredAndDuplicatesFollowTheirF
     }
 }
 
+// A duplicate on the instance's own object must not switch the instance off with it.
+TEST_F(SingletonComponentTest, ADuplicateOnTheInstancesObjectIsDisabledWithAWarning) {
+    LocalSingleton& first = Spawn<LocalSingleton>("shared");
+    LocalSingleton& second = first.sceneObject().AddComponent<LocalSingleton>();
+    EXPECT_EQ(LocalSingleton::instance(), &first);
+    EXPECT_TRUE(first.sceneObject().activeSelf());
+    EXPECT_TRUE(first.isActiveAndEnabled());
+    EXPECT_FALSE(second.enabled());
+    EXPECT_EQ(log().Count(Engine::LogLevel::Warning, "only the first is the instance"), 1);
+}
+
 TEST_F(SingletonComponentTest, EachTypeHasItsOwnRegistration) {
     LocalSingleton& local = Spawn<LocalSingleton>("local");
     OtherSingleton& other = Spawn<OtherSingleton>("other");

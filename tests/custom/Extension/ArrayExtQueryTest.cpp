@@ -56,6 +56,15 @@ TEST(ArrayExtQuery, FindIndexWithCallback) {
     EXPECT_EQ(calls, std::vector<int>{2});
 }
 
+// A start index on a list that may change picks the ranged search, not the form with a callback.
+TEST(ArrayExtQuery, RangedSearchesOnChangeableLists) {
+    std::vector<int> values{1, 2, 1, 2};
+    const auto two = [](int v) { return v == 2; };
+    EXPECT_EQ(ArrayExt::FindIndex(values, 2, two), 3);
+    EXPECT_EQ(ArrayExt::FindIndex(values, 1, 2, two), 1);
+    EXPECT_EQ(ArrayExt::FindLastIndex(values, 2, two), 1);
+}
+
 TEST(ArrayExtQuery, RangedSearches) {
     const std::vector<int> v{1, 2, 1, 2, 1};
     struct Row {

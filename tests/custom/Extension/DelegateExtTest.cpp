@@ -44,6 +44,10 @@ TEST(FuncExtTest, CallAnswersTheLastMemberOrTheGivenResult) {
     EXPECT_EQ(firstCalls, 1);
     EXPECT_EQ(FuncExt::Call(Delegate<int(int)>{}, 4, -1), -1);
     EXPECT_EQ(FuncExt::Call(std::function<std::string()>{}, std::string("none")), "none");
+    // A text literal as the fallback of a callback answering a string.
+    EXPECT_EQ(FuncExt::Call(Delegate<std::string()>{}, "fallback"), "fallback");
+    EXPECT_EQ(FuncExt::Call(Delegate<std::string()>([] { return std::string("set"); }), "fallback"), "set");
+    EXPECT_EQ(FuncExt::Call(Delegate<std::string(int)>{}, 1, "fallback"), "fallback");
 }
 
 TEST(FuncExtTest, AllAndAnyStopAtTheDecidingMember) {

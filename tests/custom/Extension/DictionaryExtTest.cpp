@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -54,6 +55,24 @@ TEST(DictionaryExt, ToHashtableKeepsEveryEntry) {
     EXPECT_EQ(std::any_cast<int>(*table.Find(std::string("b"))), 2);
     EXPECT_EQ(table.Find(std::string("z")), nullptr);
     EXPECT_EQ(table.Find(1), nullptr);
+}
+
+TEST(DictionaryExt, ForEachRefusesACallbackThatAddsOrRemoves) {
+    const std::vector<std::pair<const char*, std::function<void(Map&, const std::string&)>>> changes{
+        {"adds", [](Map& m, const std::string& k) { m[k + "+"] = 0; }},
+        {"removes the visited entry", [](Map& m, const std::string& k) { m.erase(k); }},
+        {"removes a later entry", [](Map& m, const std::string&) { m.erase("c"); }},
+        {"clears", [](Map& m, const std::string&) { m.clear(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        Map map{{"a", 1}, {"b", 2}, {"c", 3}};
+        EXPECT_THROW(DictionaryExt::ForEach(map, [&](const std::string& k, int) { change(map, k); }),
+                     Engine::InvalidOperationError)
+            << name;
+    }
+    Map map{{"a", 1}, {"b", 2}};
+    DictionaryExt::ForEach(map, [](const std::string&, int& v) { v *= 10; });
+    EXPECT_EQ(map, (Map{{"a", 10}, {"b", 20}})) << "changing the values is no change of the map";
 }
 
 } // namespace

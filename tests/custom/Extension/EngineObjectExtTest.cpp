@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -157,6 +159,36 @@ TEST_F(AnimatorExtTest, EnumerationNamesPickStatesAndParameters) {
     animator.Play("Idle", 0, 0.f);
     AnimatorExt::PlayUpdate(animator, "Run", 1.f);
     EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+}
+
+// Triggers: set by an enumeration member's name, cleared by the trigger reset and by the full reset, kept when
+// excluded, and left alone by the resets of other types.
+TEST_F(AnimatorExtTest, TriggerPaths) {
+    using Type = Engine::AnimatorControllerParameterType;
+    const std::vector<std::string> none, keepJump{"Jump"};
+    const struct {
+        const char* name;
+        std::function<void(Engine::Animator&)> reset;
+        bool jumpSet, hitSet;
+    } rows[] = {
+        {"trigger reset", [&](auto& a) { AnimatorExt::AllResetTrigger(a, none); }, false, false},
+        {"trigger reset keeping Jump", [&](auto& a) { AnimatorExt::AllResetTrigger(a, keepJump); }, true, false},
+        {"full reset", [&](auto& a) { AnimatorExt::AllReset(a, none); }, false, false},
+        {"full reset keeping Jump", [&](auto& a) { AnimatorExt::AllReset(a, keepJump); }, true, false},
+        {"bool reset", [&](auto& a) { AnimatorExt::AllResetBool(a, none); }, true, true},
+        {"float reset", [&](auto& a) { AnimatorExt::AllResetFloat(a, none); }, true, true},
+        {"integer reset", [&](auto& a) { AnimatorExt::AllResetInteger(a, none); }, true, true},
+    };
+    for (const auto& row : rows) {
+        Engine::Animator& animator = MakeAnimator();
+        animator.parameters = {{"Jump", Type::Trigger, 0.f, 0, false}, {"Hit", Type::Trigger, 0.f, 0, false}};
+        EXPECT_EQ(&AnimatorExt::SetTrigger(animator, Motion::Jump), &animator);
+        animator.SetTrigger("Hit");
+        ASSERT_TRUE(animator.GetBool("Jump")) << "the member's name picks the trigger";
+        row.reset(animator);
+        EXPECT_EQ(animator.GetBool("Jump"), row.jumpSet) << row.name;
+        EXPECT_EQ(animator.GetBool("Hit"), row.hitSet) << row.name;
+    }
 }
 
 TEST_F(AnimatorExtTest, CurrentLoopPositionGivesOneAtWholeLoops) {

@@ -178,6 +178,12 @@ TEST(IListExtQuery, FillByOverwritesThenAppendsNeverShortens) {
     EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
 }
 
+TEST(IListExtQuery, FillByWithAnElementOfTheListItself) {
+    Words words{"first-element-long-enough-to-allocate"};
+    IListExt::FillBy(words, words[0], 20);
+    EXPECT_EQ(words, Words(20, "first-element-long-enough-to-allocate"));
+}
+
 TEST(IListExtQuery, ReplaceSwapsOnlyInsideTheList) {
     struct Row {
         int a, b;

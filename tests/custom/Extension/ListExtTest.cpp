@@ -81,6 +81,36 @@ TEST(ListExt, KeySorts) {
     EXPECT_EQ(ListExt::Sort(numbers, [](int x, int y) { return (x % 2) - (y % 2); }).back() % 2, 1);
 }
 
+// The list itself, or one of its elements, as the argument: the list grows while they are read.
+TEST(ListExt, TheListItselfAsItsOwnSource) {
+    using Strings = std::vector<std::string>;
+    const Strings start{"alpha-long-enough-to-allocate", "b"};
+    Strings filled = start;
+    ListExt::Fill(filled, 0, 20, filled[0]);
+    EXPECT_EQ(filled.size(), 22u);
+    EXPECT_EQ(filled.back(), start[0]);
+    Strings doubled = start;
+    ListExt::Add(doubled, doubled);
+    EXPECT_EQ(doubled, (Strings{start[0], "b", start[0], "b"}));
+    Strings set = start;
+    ListExt::Set(set, set);
+    EXPECT_EQ(set, start);
+}
+
+// Elements that are ranges themselves (strings, lists) go in whole; a list of lists is flattened only into a list
+// of their elements.
+TEST(ListExt, AddRangeOfElementsThatAreRanges) {
+    std::vector<std::string> words{"a"};
+    ListExt::AddRange(words, std::vector<std::string>{"bc", "d"});
+    EXPECT_EQ(words, (std::vector<std::string>{"a", "bc", "d"}));
+    std::vector<std::vector<int>> nested{{1}};
+    ListExt::AddRange(nested, std::vector<std::vector<int>>{{2, 3}, {}});
+    EXPECT_EQ(nested, (std::vector<std::vector<int>>{{1}, {2, 3}, {}}));
+    std::vector<int> flat{1};
+    ListExt::AddRange(flat, std::vector<std::vector<int>>{{2, 3}, {4}});
+    EXPECT_EQ(flat, (std::vector<int>{1, 2, 3, 4}));
+}
+
 } // namespace
 
 namespace {

@@ -37,6 +37,9 @@ protected:
 };
 ENGINE_REGISTER_COMPONENT(ProbeComp);
 
+class DerivedProbeComp : public ProbeComp {};
+ENGINE_REGISTER_COMPONENT(DerivedProbeComp);
+
 namespace {
 
 using Engine::SceneObject;
@@ -164,6 +167,20 @@ TEST_F(SceneObjectExtObjectTest, HierarchyMovesChain) {
     EXPECT_THROW(SceneObjectExt::LookAt(d, static_cast<const SceneObject*>(nullptr)), Engine::NullReferenceError);
 }
 
+// A component of a derived type is a component of its base: no second one is added.
+TEST_F(SceneObjectExtObjectTest, GetOrAddComponentByTypeFindsDerivedTypes) {
+    SceneObject& object = SceneObject::Create("derived");
+    DerivedProbeComp& derived = object.AddComponent<DerivedProbeComp>();
+    const struct {
+        const std::type_info& type;
+        const char* name;
+    } rows[] = {
+        {typeid(DerivedProbeComp), "own type"}, {typeid(ProbeComp), "base type"}, {typeid(IProbe), "interface"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(&SceneObjectExt::GetOrAddComponent(object, row.type), &derived) << row.name;
+    EXPECT_EQ(object.components().size(), 2u) << "the transform and the one probe";
+}
+
 TEST_F(SceneObjectExtObjectTest, ComponentQueriesAndRemoval) {
     const Chain chain = MakeChain();
     ProbeComp& own = chain.a->AddComponent<ProbeComp>();
@@ -183,7 +200,10 @@ TEST_F(SceneObjectExtObjectTest, ComponentQueriesAndRemoval) {
     EXPECT_EQ(&SceneObjectExt::GetOrAddComponent(*chain.a, typeid(ProbeComp)), &own);
     Engine::Component& added = SceneObjectExt::GetOrAddComponent(*chain.b, typeid(ProbeComp));
     EXPECT_NE(dynamic_cast<ProbeComp*>(&added), nullptr);
-    EXPECT_THROW(SceneObjectExt::GetOrAddComponent(*chain.b, typeid(IProbe)), std::invalid_argument);
+    EXPECT_EQ(&SceneObjectExt::GetOrAddComponent(*chain.b, typeid(IProbe)), &added)
+        << "an interface finds the component that implements it";
+    EXPECT_THROW(SceneObjectExt::GetOrAddComponent(SceneObject::Create("bare"), typeid(IProbe)), std::invalid_argument)
+        << "an interface cannot be made";
 
     SceneObjectExt::RemoveComponent<Engine::Camera>(*chain.b); // none: nothing happens
     EXPECT_EQ(chain.b->components().size(), 2u);

@@ -2,12 +2,15 @@
 #include "Scripts/Custom/Core/Utf16.hpp"
 #include "Scripts/Custom/Extension/CultureScope.hpp"
 #include "Scripts/Custom/Extension/FormatError.hpp"
+#include "Scripts/Custom/Extension/RegexMatchTimeoutError.hpp"
 #include "Scripts/Custom/Extension/StringBuilderExt.hpp"
 #include "engine/core/Errors.hpp"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <list>
+#include <stdexcept>
 
 namespace {
 
@@ -189,6 +192,37 @@ TEST(StringExt, RegularExpressions) {
     EXPECT_THROW(S::Unescape(u"abc\\"), std::invalid_argument);
 }
 
+TEST(StringExt, ReplacementsFollowThePlatformsSubstitutions) {
+    const struct {
+        const char16_t* input;
+        const char16_t* pattern;
+        const char16_t* replacement;
+        const char16_t* expected;
+    } rows[] = {
+        {u"dir", u"dir", u"C:\\dir", u"C:\\dir"},
+        {u"cost 5", u"\\d", u"$$$&", u"cost $5"},
+        {u"abc", u"b", u"[$`|$'|$_]", u"a[a|c|abc]c"},
+        {u"ab", u"(a)(b)", u"$+$1", u"ba"},
+        {u"ab", u"(a)", u"$10", u"$10b"},
+        {u"ab", u"(?<first>a)", u"<${first}${1}${x}>", u"<aa${x}>b"},
+        {u"a-b", u"-", u"$", u"a$b"},
+        {u"aaa", u"a*?", u"-", u"-a-a-a-"},
+        {u"x", u"(y)?x", u"[$1]", u"[]"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(S::ReplaceRegex(row.input, row.pattern, row.replacement), row.expected)
+            << Utf16::ToUtf8(row.replacement);
+}
+
+// Runaway matches stop with an error instead of hanging, and running out of memory is no "no match".
+TEST(StringExt, RegularExpressionLimitsSurface) {
+    const std::u16string runaway = std::u16string(40, u'a') + u"!";
+    EXPECT_THROW(S::IsMatch(runaway, u"(a+)+$"), RegexMatchTimeoutError);
+    EXPECT_THROW(S::Matches(runaway, u"(a+)+$"), RegexMatchTimeoutError);
+    EXPECT_THROW(S::ReplaceRegex(runaway, u"(a+)+$", u""), RegexMatchTimeoutError);
+    EXPECT_TRUE(S::IsMatch(std::u16string(1000000, u'a') + u"c", u"(a|b)*c"));
+}
+
 TEST(StringExt, JoiningAndFormatting) {
     const CultureScope scope(Culture::Invariant());
     EXPECT_EQ(S::ConcatWith(std::vector<int>{1, 2, 3}, u", "), u"1, 2, 3");
@@ -200,6 +234,9 @@ TEST(StringExt, JoiningAndFormatting) {
     EXPECT_EQ(S::FormatWith(u"{0}-{1}", {u"a", 5}), u"a-5");
     EXPECT_EQ(S::Repeat(u"ab", 3), u"ababab");
     EXPECT_EQ(S::Repeat(u"ab", -1), u"");
+    EXPECT_EQ(S::Repeat(u"", std::numeric_limits<int>::max()), u"");
+    EXPECT_THROW(S::Repeat(u"abcdefgh", std::numeric_limits<int>::max()), std::length_error);
+    EXPECT_THROW(S::Repeat(u"ab", 0x20000000), std::length_error);
     EXPECT_EQ(S::RemoveNewLine(u"a\r\nb\n"), u"ab");
     EXPECT_EQ(S::ToWindowsPath(u"a/b/c"), u"a\\b\\c");
     EXPECT_EQ(S::ToMacPath(u"a\\b"), u"a/b");

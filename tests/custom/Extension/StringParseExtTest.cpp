@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unicode/timezone.h>
+
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -146,6 +149,12 @@ TEST(StringParseExt, DatesInTheCulturesOrder) {
         {"en-US", u"3/5/2024 25:00", std::nullopt},
         {"en-US", u"3/5/2024 1:5", std::nullopt},
         {"en-US", u"3/5/2024 x", std::nullopt},
+        {"en-US", u"2024-03-05T14:07:09.1234567",
+         DateTime::FromTicks(DateTime::FromParts(2024, 3, 5, 14, 7, 9).ticks + 1234567)},
+        {"en-US", u"2024-03-05T14:07:09.5",
+         DateTime::FromTicks(DateTime::FromParts(2024, 3, 5, 14, 7, 9).ticks + 5000000)},
+        {"en-US", u"2024-03-05T14:07:09.", std::nullopt},
+        {"en-US", u"2024-03-05T14:07:09+25:00", std::nullopt},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.culture) + " " + Utf16::ToUtf8(row.text));
@@ -154,6 +163,33 @@ TEST(StringParseExt, DatesInTheCulturesOrder) {
     }
     EXPECT_EQ(StringParseExt::ToDateTimeOrDefault(u"never").ticks, 0);
     EXPECT_THROW(StringParseExt::ToDateTime(u"never"), FormatError);
+}
+
+// A text that names its zone is the same instant in the local zone (here Tokyo, 9 hours ahead of UTC).
+TEST(StringParseExt, DatesWithAZoneBecomeLocal) {
+    const std::unique_ptr<icu::TimeZone> previous(icu::TimeZone::createDefault());
+    const std::unique_ptr<icu::TimeZone> tokyo(icu::TimeZone::createTimeZone("Asia/Tokyo"));
+    icu::TimeZone::setDefault(*tokyo);
+    const CultureScope scope(Culture::Named("en-US"));
+    const struct {
+        const char16_t* text;
+        DateTime expected;
+    } rows[] = {
+        {u"2024-03-05T14:07:09Z", DateTime::FromParts(2024, 3, 5, 23, 7, 9, DateTimeKind::Local)},
+        {u"2024-03-05T14:07:09+09:00", DateTime::FromParts(2024, 3, 5, 14, 7, 9, DateTimeKind::Local)},
+        {u"2024-03-05T20:07:09-05:30", DateTime::FromParts(2024, 3, 6, 10, 37, 9, DateTimeKind::Local)},
+    };
+    for (const auto& row : rows) {
+        const std::optional<DateTime> parsed = StringParseExt::ToDateTimeOrNull(row.text);
+        EXPECT_EQ(parsed, row.expected) << Utf16::ToUtf8(row.text);
+        EXPECT_EQ(parsed ? parsed->kind : DateTimeKind::Unspecified, DateTimeKind::Local);
+    }
+    // A time alone is today's; only the time of day is checked.
+    const std::optional<DateTime> time = StringParseExt::ToDateTimeOrNull(u"14:07");
+    ASSERT_TRUE(time.has_value());
+    EXPECT_EQ(time->ticks % DateTime::TicksPerDay, DateTime::FromParts(1, 1, 1, 14, 7).ticks);
+    EXPECT_FALSE(StringParseExt::IsDateTime(u"14:7"));
+    icu::TimeZone::setDefault(*previous);
 }
 
 } // namespace
@@ -187,6 +223,12 @@ TEST(StringParseExt, DecimalsAreExact) {
     for (const auto& [text, expected] : rows)
         EXPECT_EQ(StringParseExt::ToDecimalOrNull(text), expected) << Utf16::ToUtf8(text);
     EXPECT_THROW(StringParseExt::ToDecimal(u"79228162514264337593543950336"), std::overflow_error);
+    // Below the maximum a value with too many digits gives up fraction places instead of overflowing.
+    EXPECT_EQ(
+        StringParseExt::ToDecimal(u"7922816251426433759354395033.56"),
+        (Decimal{static_cast<unsigned __int128>(7922816251426433759ull) * 1000000000ull + 354395034ull, 0, false}));
+    EXPECT_EQ(StringParseExt::ToDecimal(u"7922816251426433759354395033.54"), (Decimal{Decimal::MaxMantissa, 1, false}));
+    EXPECT_THROW(StringParseExt::ToDecimal(u"79228162514264337593543950335.5"), std::overflow_error);
     EXPECT_THROW(StringParseExt::ToDecimal(u"x"), FormatError);
     // Past 28 places the fraction is rounded.
     const Decimal rounded = StringParseExt::ToDecimal(u"0.00000000000000000000000000016");

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -129,6 +132,25 @@ TEST_F(UiExtTest, GraphicColoursFromFloatsAndBytes) {
     EXPECT_FLOAT_EQ(image.color.a, 1.f) << "the image form makes the colour opaque";
     ImageExt::SetColorB(ImageExt::SetColorA(image, 0.25f), 0.75f);
     EXPECT_EQ(image.color, Engine::Color(1, 0, 0.75f, 0.25f));
+
+    // Plain integer and double literals: integers are bytes, doubles floats.
+    const struct {
+        std::function<void(Engine::Image&)> set;
+        Engine::Color expected;
+    } literals[] = {
+        {[](auto& g) { GraphicExt::SetColor(g, 255, 0, 0); }, Engine::Color(1, 0, 0, 1)},
+        {[](auto& g) { GraphicExt::SetColor(g, 1.0, 0.5, 0.0); }, Engine::Color(1, 0.5f, 0, 1)},
+        {[](auto& g) { GraphicExt::SetColor(g, 0, 0, 255, 51); }, Engine::Color(0, 0, 1, 0.2f)},
+        {[](auto& g) { GraphicExt::SetColor(g, 0.0, 1.0, 0.0, 0.5); }, Engine::Color(0, 1, 0, 0.5f)},
+    };
+    for (const auto& row : literals) {
+        image.color.a = 1.f;
+        row.set(image);
+        EXPECT_EQ(image.color, row.expected);
+    }
+    EXPECT_THROW(GraphicExt::SetColor(image, 256, 0, 0), std::out_of_range);
+    EXPECT_THROW(GraphicExt::SetColor(image, 0, -1, 0), std::out_of_range);
+    image.color = Engine::Color(1, 0, 0.75f, 0.25f);
 
     EXPECT_EQ(&GraphicExt::SetSizeDeltaX(image, 40.f), &image);
     EXPECT_FLOAT_EQ(GraphicExt::GetAnchoredEdge(image).width, 40.f);

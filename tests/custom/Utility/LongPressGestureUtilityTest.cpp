@@ -185,5 +185,28 @@ TEST_F(LongPressGestureUtilityTest, AnAdapterMayOutliveItsRuntime) {
     EXPECT_NO_THROW(utility.reset());
 }
 
+// A callback that destroys the adapter ends the update there: the stream, gone with it, is not raised.
+TEST_F(LongPressGestureUtilityTest, ACallbackMayDestroyTheAdapter) {
+    for (const Status destroyingStatus : {Status::Began, Status::Ended}) {
+        auto utility = std::make_unique<LongPressGestureUtility>(0.f);
+        std::vector<Status> calls;
+        auto subscription = Record(*utility);
+        const auto destroyOn = [&](Status status) {
+            return [&, status](Vector2) {
+                calls.push_back(status);
+                if (status == destroyingStatus) utility.reset();
+            };
+        };
+        utility->CallbackGestureBegan += destroyOn(Status::Began);
+        utility->CallbackGestureEnded += destroyOn(Status::Ended);
+        seen.clear();
+        Play({At(0, PointerAction::Down, 10, 10), At(3, PointerAction::Up, 10, 10)});
+
+        EXPECT_EQ(utility, nullptr);
+        EXPECT_EQ(calls.back(), destroyingStatus);
+        EXPECT_EQ(seen.size(), destroyingStatus == Status::Began ? 0u : 1u);
+    }
+}
+
 } // namespace
 } // namespace Vantor

@@ -261,5 +261,25 @@ TEST_F(TimerUtilityTest, SetTimeClearsCompletion) {
     EXPECT_FLOAT_EQ(timer.GetProgressValue(), 0.5f) << "the full timer value carries into the restarted run";
 }
 
+// A callback that destroys its own timer ends the tick there; the sanitizers see any later use of the freed timer.
+TEST_F(TimerUtilityTest, ACallbackMayDestroyItsOwnTimer) {
+    enum class Step { Start, Update, Complete };
+    for (const Step destroyingStep : {Step::Start, Step::Update, Step::Complete}) {
+        auto timer = std::make_unique<TimerUtility>(0.5f);
+        std::vector<std::string> calls;
+        const auto call = [&](Step step, std::string name) {
+            calls.push_back(std::move(name));
+            if (step == destroyingStep) timer.reset();
+        };
+        timer->SetTimerAction([&](int) { call(Step::Start, "start"); }, [&](float) { call(Step::Update, "update"); },
+                              [&](int) { call(Step::Complete, "complete"); });
+        Tick(0.5f, 3);
+        EXPECT_EQ(timer, nullptr) << static_cast<int>(destroyingStep);
+        EXPECT_EQ(calls.back(), destroyingStep == Step::Start    ? "start"
+                                : destroyingStep == Step::Update ? "update"
+                                                                 : "complete");
+    }
+}
+
 } // namespace
 } // namespace Vantor::Testing

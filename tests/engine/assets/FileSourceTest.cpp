@@ -255,4 +255,78 @@ TEST_F(FileSourceTest, ArchivePrefixSelectsTheTree) {
     EXPECT_EQ(noSlash.ReadBytes("Models/Tree.vox").value(), files.at("Models/Tree.vox"));
 }
 
+TEST_F(FileSourceTest, ArchiveWithoutFolderEntriesListsTheFoldersItsFilesImply) {
+    fs::create_directories(temp.path() / "none");
+    std::map<std::string, Bytes> entries;
+    for (const auto& [path, bytes] : files)
+        entries["assets/StreamingAssets/" + path] = bytes;
+    const fs::path flat = temp.path() / "flat.zip";
+    BuildZip(temp.path() / "none", flat, "", entries);
+    Engine::ZipArchiveReader reader;
+    ASSERT_TRUE(reader.Init(flat));
+    for (const std::string path : {"", "Models", "Models/Rocks"}) {
+        const auto fromFolder = folder.ListFolder(path);
+        const auto fromZip = reader.ListFolder(path);
+        ASSERT_TRUE(fromZip.ok()) << path << ": " << fromZip.error();
+        std::vector<FolderEntry> expected = fromFolder.value();
+        std::erase_if(expected, [](const FolderEntry& entry) { return entry.name == "Empty"; });
+        EXPECT_EQ(fromZip.value(), expected) << path;
+    }
+}
+
+// Rewrites the uncompressed size that the local and the central header of the archive's only entry declare.
+void DeclareSize(const fs::path& archive, std::uint32_t size) {
+    Bytes raw = ReadFile(archive);
+    const auto patch = [&raw, size](const Bytes& signature, std::size_t offset) {
+        const auto at = std::search(raw.begin(), raw.end(), signature.begin(), signature.end());
+        ASSERT_NE(at, raw.end());
+        for (int k = 0; k < 4; ++k)
+            at[static_cast<std::ptrdiff_t>(offset) + k] = static_cast<std::uint8_t>(size >> (8 * k));
+    };
+    patch({'P', 'K', 3, 4}, 22);
+    patch({'P', 'K', 1, 2}, 24);
+    WriteFile(archive, raw);
+}
+
+TEST_F(FileSourceTest, ArchiveReaderBoundsWhatItInflates) {
+    fs::create_directories(temp.path() / "none");
+    const fs::path bomb = temp.path() / "bomb.zip";
+    BuildZip(temp.path() / "none", bomb, "", {{"zeros.bin", Bytes(4u << 20, 0)}, {"small.bin", Bytes(1000, 7)}});
+    ASSERT_LT(fs::file_size(bomb), 64u << 10) << "a few kilobytes that inflate to megabytes";
+
+    Engine::ZipArchiveReader perEntry("", {.maxEntryBytes = 1u << 20, .maxTotalBytes = 64u << 20});
+    ASSERT_TRUE(perEntry.Init(bomb));
+    const auto zeros = perEntry.ReadBytes("zeros.bin");
+    ASSERT_FALSE(zeros.ok());
+    EXPECT_EQ(zeros.error(), "File \"zeros.bin\" declares 4194304 bytes, more than the limit of 1048576");
+    EXPECT_EQ(perEntry.ReadBytes("small.bin").value(), Bytes(1000, 7));
+
+    Engine::ZipArchiveReader total("", {.maxEntryBytes = 64u << 20, .maxTotalBytes = 4u << 20});
+    Engine::LogCapture capture;
+    EXPECT_FALSE(total.Init(bomb));
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error, "bomb.zip is refused: its files inflate to more than the limit "
+                                                     "of 4194304 bytes"),
+              1);
+    EXPECT_FALSE(total.IsOpen());
+}
+
+TEST_F(FileSourceTest, AnEntryThatInflatesToOtherThanItsDeclaredSizeIsRefused) {
+    fs::create_directories(temp.path() / "none");
+    struct Case {
+        std::uint32_t declared;
+        const char* error;
+    };
+    for (const Case& c : {Case{1000, "inflates to more than the 1000 bytes its entry declares"},
+                          Case{300000, "inflates to 200000 bytes, not the 300000 bytes its entry declares"}}) {
+        const fs::path lying = temp.path() / "lying.zip";
+        BuildZip(temp.path() / "none", lying, "", {{"data.bin", Bytes(200000, 1)}});
+        DeclareSize(lying, c.declared);
+        Engine::ZipArchiveReader reader("");
+        ASSERT_TRUE(reader.Init(lying));
+        const auto read = reader.ReadBytes("data.bin");
+        ASSERT_FALSE(read.ok()) << c.declared;
+        EXPECT_NE(read.error().find(c.error), std::string::npos) << read.error();
+    }
+}
+
 } // namespace

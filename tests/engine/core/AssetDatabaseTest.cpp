@@ -22,6 +22,21 @@ public:
 };
 ENGINE_REGISTER_ASSET(TuningAsset);
 
+class OtherAsset : public Asset {
+public:
+    int count = 0;
+    ENGINE_FIELDS(Asset, count)
+};
+ENGINE_REGISTER_ASSET(OtherAsset);
+
+// Refers to a data asset from a template, so that templates and assets can refer to each other in a loop.
+class TuningHolder : public Component {
+public:
+    std::shared_ptr<TuningAsset> tuning;
+    ENGINE_FIELDS(Component, tuning)
+};
+ENGINE_REGISTER_COMPONENT(TuningHolder);
+
 namespace {
 
 void Write(const std::filesystem::path& file, const std::string& text) {
@@ -100,6 +115,57 @@ TEST_F(AssetDatabaseTest, AMalformedFileNamesTheFileAndThePosition) {
     EXPECT_NE(result.error().find("line 3"), std::string::npos) << result.error();
     EXPECT_EQ(Resources::Load<TuningAsset>("Data/Broken"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "Broken"), 1);
+}
+
+TEST_F(AssetDatabaseTest, AFileOfAnotherTypeIsAnErrorNamingBothTypes) {
+    Write(assets.path() / "Resources/Data/Stages.json", R"({"type": "OtherAsset"})");
+    EXPECT_EQ(Resources::Load<TuningAsset>("Data/Stages"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "'Resources/Data/Stages' is of type 'OtherAsset', not 'TuningAsset'"), 1);
+}
+
+TEST_F(AssetDatabaseTest, ATemplateThatNamesItselfIsRefusedWithTheChain) {
+    Write(assets.path() / "Resources/Self.json", R"({"object": {"name": "Self", "components": [
+          {"type": "Recorder", "fields": {"target": {"template": "Resources/Self"}}}]}})");
+    Ref<SceneObject> self = Resources::LoadTemplate("Self");
+    ASSERT_TRUE(self);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Template 'Resources/Self' could not be loaded: it refers back to itself "
+                                         "through Resources/Self -> Resources/Self"),
+              1);
+    EXPECT_FALSE(self->GetComponent<Recorder>()->target);
+    EXPECT_EQ(Resources::LoadTemplate("Self"), self) << "the template itself loaded and is cached";
+}
+
+TEST_F(AssetDatabaseTest, ATemplateAndADataAssetReferringToEachOtherAreRefusedWithTheChain) {
+    Write(assets.path() / "Data/Loop.asset", R"({"type": "TuningAsset", "fields": {"prefab": {"template": "Loop"}}})");
+    Write(assets.path() / "Loop.json", R"({"object": {"name": "Loop", "components": [
+          {"type": "TuningHolder", "fields": {"tuning": {"asset": "Data/Loop.asset"}}}]}})");
+    auto tuning = AssetDatabase::Load<TuningAsset>("Data/Loop.asset");
+    ASSERT_TRUE(tuning);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Asset 'Data/Loop.asset' could not be loaded: it refers back to itself "
+                                         "through Data/Loop.asset -> Loop -> Data/Loop.asset"),
+              1);
+    ASSERT_TRUE(tuning->prefab);
+    EXPECT_EQ(tuning->prefab->GetComponent<TuningHolder>()->tuning, nullptr);
+}
+
+TEST_F(AssetDatabaseTest, AChainOfReferencesLongerThanTheLimitIsCut) {
+    for (int link = 0; link < 40; ++link)
+        Write(assets.path() / ("Chain/" + std::to_string(link) + ".json"),
+              R"({"object": {"components": [{"type": "Recorder", "fields": {"target": {"template": "Chain/)" +
+                  std::to_string(link + 1) + R"("}}}]}})");
+    EXPECT_TRUE(AssetDatabase::LoadTemplate("Chain/0"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "Template 'Chain/32' could not be loaded: references nest deeper than 32 "
+                                         "files: Chain/0 -> Chain/1 -> "),
+              1);
+}
+
+TEST_F(AssetDatabaseTest, DocumentsNestedBeyondTheLimitAreRefusedByName) {
+    Write(assets.path() / "Data/Deep.json", std::string(600, '[') + std::string(600, ']'));
+    auto deep = AssetDatabase::ReadJson("Data/Deep");
+    ASSERT_FALSE(deep);
+    EXPECT_EQ(deep.error(), "'Data/Deep.json' nests deeper than 512 levels");
+    Write(assets.path() / "Data/Fits.json", std::string(512, '[') + std::string(512, ']'));
+    EXPECT_TRUE(AssetDatabase::ReadJson("Data/Fits"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace Engine::Testing {
@@ -95,6 +96,37 @@ TEST_F(SceneLoadTest, KeptObjectsSurviveASingleLoad) {
     runtime->Step();
     EXPECT_TRUE(handle);
     EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
+}
+
+TEST_F(SceneLoadTest, ObjectMovedOutOfTheKeptSceneGoesWithTheLevel) {
+    runtime->LoadScene("First");
+    runtime->Step();
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& child = SceneObject::Create("child");
+    child.transform().SetParent(&root.transform(), false);
+    DontDestroyOnLoad(root);
+    MoveObjectToScene(root, runtime->GetActiveScene());
+    const auto roots = runtime->GetActiveScene().GetRootSceneObjects();
+    EXPECT_NE(std::find(roots.begin(), roots.end(), &root), roots.end());
+    Ref<SceneObject> rootHandle = root.ref(), childHandle = child.ref();
+    runtime->LoadScene("Second");
+    runtime->Step();
+    EXPECT_FALSE(rootHandle);
+    EXPECT_FALSE(childHandle);
+}
+
+TEST_F(SceneLoadTest, OnlyLiveRootsMoveToLoadedScenes) {
+    runtime->LoadScene("First");
+    runtime->Step();
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& child = SceneObject::Create("child");
+    child.transform().SetParent(&root.transform(), false);
+    SceneObject& pattern = runtime->CreateTemplateObject("template");
+    const Scene active = runtime->GetActiveScene();
+    EXPECT_THROW(MoveObjectToScene(child, active), std::invalid_argument);
+    EXPECT_THROW(MoveObjectToScene(pattern, active), std::invalid_argument);
+    EXPECT_THROW(MoveObjectToScene(root, Scene(987654, "Gone", -1)), std::invalid_argument);
+    EXPECT_EQ(child.transform().parent(), &root.transform());
 }
 
 TEST_F(SceneLoadTest, BadScenesAreClearErrors) {

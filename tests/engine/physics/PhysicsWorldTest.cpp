@@ -256,6 +256,24 @@ TEST_F(PhysicsWorldTest, OverlapSphereFindsTouchingCollidersOnly) {
     EXPECT_EQ(Physics::OverlapSphere(Vector3(1.5f, 0, 0), 1.2f).size(), 2u);
 }
 
+TEST_F(PhysicsWorldTest, QueriesListCollidersInCreationOrderWhereverTheyLieInMemory) {
+    // The later collider lies below the first in memory: it may take what a destroyed one gave back, and
+    // allocators that file blocks by size put the smaller sphere lower.
+    auto& freed = SceneObject::Create("Freed");
+    freed.AddComponent<BoxCollider>();
+    auto& first = SceneObject::Create("First");
+    first.AddComponent<BoxCollider>();
+    DestroyImmediate(freed);
+    Step();
+    auto& second = SceneObject::Create("Second");
+    second.transform().position(Vector3(0.5f, 0, 0));
+    second.AddComponent<SphereCollider>();
+    const auto found = Physics::OverlapSphere(Vector3(0.25f, 0, 0), 0.5f);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(&found[0]->sceneObject(), &first);
+    EXPECT_EQ(&found[1]->sceneObject(), &second);
+}
+
 TEST_F(PhysicsWorldTest, ListenerThatDestroysObjectsMidReportDoesNotCrash) {
     struct Destroyer : Component, IContactListener {
         void OnCollisionEnter(const Collision& c) override {

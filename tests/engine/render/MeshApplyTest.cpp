@@ -230,6 +230,51 @@ TEST(WritableMeshData, RecycledBuffersStartZeroed) {
     EXPECT_TRUE(zero(data.GetIndexData<std::uint32_t>()));
 }
 
+// Finished buffers go into the data and on into the mesh as they are: the mesh ends up with the very same memory.
+TEST(WritableMeshData, TakenOverStreamsAndIndicesReachTheMeshWithoutACopy) {
+    for (const IndexFormat format : {IndexFormat::UInt16, IndexFormat::UInt32}) {
+        std::vector<Vector3> positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+        std::vector<Vector3> normals(4, Vector3(0, 0, -1));
+        std::vector<Color> colors(4, Color(1, 0, 0, 1));
+        std::vector<std::uint32_t> indices = {0, 1, 3, 3, 2, 0};
+        const void* positionMemory = positions.data();
+        const void* indexMemory = indices.data();
+        auto array = Mesh::AllocateWritableMeshData(1);
+        MeshData& data = array[0];
+        data.SetVertexStreams(std::move(positions), std::move(normals), std::move(colors));
+        data.SetIndices(std::move(indices), format);
+        data.subMeshCount(1);
+        SubMeshDescriptor subMesh;
+        subMesh.indexCount = 6;
+        data.SetSubMesh(0, subMesh, MeshUpdateFlags::DontRecalculateBounds);
+        EXPECT_EQ(data.vertexCount(), 4);
+        EXPECT_EQ(data.indexFormat(), format);
+        EXPECT_EQ(data.IndexAt(2), 3u);
+        EXPECT_EQ(data.GetVertexBufferStride(2), 16);
+        Mesh mesh;
+        Mesh::ApplyAndDisposeWritableMeshData(array, mesh);
+        const Mesh::Geometry geometry = mesh.geometry();
+        EXPECT_EQ(static_cast<const void*>(geometry.vertices->data()), positionMemory);
+        EXPECT_EQ(static_cast<const void*>(geometry.indices->data()), indexMemory);
+        EXPECT_EQ(mesh.indexFormat(), format);
+        EXPECT_EQ(mesh.triangles(), (std::vector<int>{0, 1, 3, 3, 2, 0}));
+        EXPECT_EQ(mesh.normals()[3], Vector3(0, 0, -1));
+        EXPECT_EQ(mesh.colors()[3], Color(1, 0, 0, 1));
+    }
+}
+
+TEST(WritableMeshData, TakenOverSixteenBitIndicesReadBackAsSixteenBitValues) {
+    MeshData data;
+    data.SetVertexStreams(std::vector<Vector3>(70), std::vector<Vector3>(70), std::vector<Color>(70));
+    data.SetIndices({0, 65, 7, 69, 1}, IndexFormat::UInt16);
+    const std::span<std::uint16_t> narrow = data.GetIndexData<std::uint16_t>();
+    EXPECT_EQ(std::vector<std::uint16_t>(narrow.begin(), narrow.end()), (std::vector<std::uint16_t>{0, 65, 7, 69, 1}));
+    EXPECT_EQ(data.IndexAt(3), 69u); // still readable once packed
+    EXPECT_THROW(data.GetIndexData<std::uint32_t>(), std::invalid_argument);
+    EXPECT_THROW(data.SetVertexStreams(std::vector<Vector3>(3), std::vector<Vector3>(2), std::vector<Color>(3)),
+                 std::invalid_argument);
+}
+
 // A snapshot taken before a rebuild keeps its values even though the rebuild recycles memory.
 TEST(MeshGeometry, SnapshotsStayWholeWhileTheMeshIsRebuiltElsewhere) {
     MeshBufferPool::Clear();

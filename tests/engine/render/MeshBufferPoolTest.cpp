@@ -53,5 +53,26 @@ TEST_F(MeshBufferPoolTest, DropsTheOldestSparesOverTheBudget) {
     EXPECT_EQ(MeshBufferPool::retainedBytes(), 0u);
 }
 
+// Resizing keeps the memory when it is large enough, and otherwise swaps in a spare that fits, leaving whatever
+// the spare held (a writer that fills every element clears nothing).
+TEST_F(MeshBufferPoolTest, ResizeSwapsInASpareOnlyWhenTheListIsTooSmall) {
+    auto spare = Buffer(20'000);
+    const Vector3* spareData = spare.data();
+    MeshBufferPool::Release(std::move(spare));
+
+    std::vector<Vector3> list = Buffer(5'000);
+    const Vector3* own = list.data();
+    MeshBufferPool::Resize(list, 3'000);
+    EXPECT_EQ(list.data(), own);
+    EXPECT_EQ(list.size(), 3'000u);
+
+    MeshBufferPool::Resize(list, 12'000);
+    EXPECT_EQ(list.data(), spareData);
+    EXPECT_EQ(list.size(), 12'000u);
+    EXPECT_EQ(list[11'999], Vector3::one);
+    // The list's own buffer went back as a spare.
+    EXPECT_EQ(MeshBufferPool::Acquire<Vector3>(4'000).data(), own);
+}
+
 } // namespace
 } // namespace Engine

@@ -5,6 +5,8 @@
 #include "engine/core/Objects.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/jobs/JobExecutorScope.hpp"
+#include "engine/physics/MeshShapeCache.hpp"
+#include "engine/physics/Physics.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,7 @@ TEST_F(ColliderBakerTest, FinishedBakeGivesTheColliderItsMeshWithTheColliderSett
         MeshCollider& collider = NewCollider(convex);
         auto mesh = Quad();
         ColliderBaker baker;
+        const std::size_t bakes = Engine::MeshShapeCache::Instance().bakeCount();
         baker.BakeCollider(&collider, mesh);
         EXPECT_EQ(baker.bakeJob.bakeInfo.InstanceID, mesh->GetInstanceID());
         EXPECT_EQ(baker.bakeJob.bakeInfo.Convex, convex ? 1 : 0);
@@ -48,6 +51,10 @@ TEST_F(ColliderBakerTest, FinishedBakeGivesTheColliderItsMeshWithTheColliderSett
         baker.FinishBaking();
         EXPECT_TRUE(baker.isCompleted());
         EXPECT_EQ(collider.sharedMesh, mesh);
+        // The shape was built by the job; the collider takes it as it is when physics next looks.
+        EXPECT_EQ(Engine::MeshShapeCache::Instance().bakeCount(), bakes + 1) << "convex " << convex;
+        Engine::Physics::SyncTransforms();
+        EXPECT_EQ(Engine::MeshShapeCache::Instance().bakeCount(), bakes + 1) << "convex " << convex;
     }
 }
 

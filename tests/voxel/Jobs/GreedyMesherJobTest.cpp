@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -80,9 +81,9 @@ Lists ReferenceMesh(const VoxelData& data, float s, int startD, int endD) {
                     dv[v] = static_cast<float>(h);
                     for (const Vector3& corner : {bl, bl + dv, bl + du, bl + du + dv})
                         out.vertices.push_back(corner * s);
-                    normal[d] = 1.f;
+                    normal[d] = static_cast<float>(-f);
                     for (int k = 0; k < 4; ++k) {
-                        out.normals.push_back(normal * static_cast<float>(-f));
+                        out.normals.push_back(normal);
                         out.colors.push_back(face.color < std::ssize(palette) ? palette[face.color]
                                                                               : GreedyMesherJob::missingColor);
                     }
@@ -114,25 +115,44 @@ public:
         job.inputPalette = data.palette;
         job.inputSize = data.length;
         job.inputTargetSize = s;
-        job.vertices = _vertices;
-        job.triangles = _triangles;
-        job.normals = _normals;
-        job.colors = _colors;
-        job.mask = _mask;
+        job.vertices = &_vertices;
+        job.triangles = &_triangles;
+        job.normals = &_normals;
+        job.colors = &_colors;
+        job.extent = _extent;
+        job.scratch = &_scratch;
         job.startD = startD;
         job.endD = endD;
         job.Execute();
-        EXPECT_EQ(job.vertIndex, _vertices.Length());
-        return {_vertices.ToVector(), _triangles.ToVector(), _normals.ToVector(), _colors.ToVector()};
+        EXPECT_EQ(job.vertIndex, std::ssize(_vertices));
+        EXPECT_LE(_scratch.Bytes(), Krumbel::GreedyScratch::keptBytes);
+        Lists out{_vertices, std::vector<int>(_triangles.begin(), _triangles.end()), _normals, {}};
+        for (const Engine::Color& c : _colors)
+            out.colors.emplace_back(c.r, c.g, c.b, c.a);
+        ExpectExtentOf(out.vertices);
+        return out;
     }
 
 private:
-    Engine::NativeList<Vector3> _vertices{Engine::Allocator::Persistent};
-    Engine::NativeList<int> _triangles{Engine::Allocator::Persistent};
-    Engine::NativeList<Vector3> _normals{Engine::Allocator::Persistent};
-    Engine::NativeList<Vector4> _colors{Engine::Allocator::Persistent};
-    // The job is handed a mask as a mesher would; the bit-row walk keeps its own scratch.
-    Engine::NativeArray<Voxel> _mask{1, Engine::Allocator::Persistent};
+    // The extent is the box of the positions, zero without any.
+    void ExpectExtentOf(const std::vector<Vector3>& positions) const {
+        Vector3 lo, hi;
+        if (!positions.empty()) lo = hi = positions[0];
+        for (const Vector3& p : positions) {
+            lo = Vector3(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+            hi = Vector3(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+        }
+        EXPECT_EQ(std::memcmp(&_extent[0], &lo, sizeof(lo)), 0);
+        EXPECT_EQ(std::memcmp(&_extent[1], &hi, sizeof(hi)), 0);
+    }
+
+    // Kept between runs as a mesher keeps them, so later runs refill lists and scratch used before.
+    std::vector<Vector3> _vertices;
+    std::vector<std::uint32_t> _triangles;
+    std::vector<Vector3> _normals;
+    std::vector<Engine::Color> _colors;
+    Engine::NativeArray<Vector3> _extent{2, Engine::Allocator::Persistent};
+    Krumbel::GreedyScratch _scratch;
 };
 
 ::testing::AssertionResult SameLists(const Lists& expected, const Lists& actual) {
@@ -204,6 +224,34 @@ TEST(GreedyMesherJobTest, LargeMergedAreasMatchTheCellByCellWalk) {
     const Lists expected = ReferenceMesh(data, 1.f, 0, 3);
     EXPECT_TRUE(SameLists(expected, rig.Run(data, 1.f, 0, 3)));
     EXPECT_LT(expected.vertices.size(), 4u * 60); // merging happened, so the comparison covered wide quads
+}
+
+TEST(GreedyMesherJobTest, NormalsAreUnitStepsWithoutNegativeZeros) {
+    // Byte-exact comparisons and hashes of meshes see the sign of a zero, though drawing does not.
+    const VoxelData data = Grid({1, 1, 1}, [](int, int, int) { return Voxel(0, 1); });
+    JobRig rig;
+    const Lists mesh = rig.Run(data, 1.f, 0, 3);
+    ASSERT_EQ(mesh.normals.size(), 24u);
+    for (std::size_t k = 0; k < mesh.normals.size(); ++k) {
+        Vector3 n = mesh.normals[k];
+        const int d = static_cast<int>(k / 8);
+        const float toward = k % 8 < 4 ? -1.f : 1.f; // the cell's -d face comes first
+        for (int c = 0; c < 3; ++c) {
+            const float expected = c == d ? toward : 0.f;
+            EXPECT_EQ(std::memcmp(&n[c], &expected, sizeof(float)), 0) << "normal " << k << " component " << c;
+        }
+    }
+}
+
+TEST(GreedyMesherJobTest, ScratchOverTheBoundIsGivenBackAfterTheRun) {
+    // The rows along z alone take 512 * 512 words, past what a mesher keeps between runs.
+    const VoxelData data = Grid({512, 512, 2}, [](int x, int y, int z) {
+        return (x / 7 + y / 5 + z) % 3 == 0 ? Voxel(static_cast<std::uint8_t>(x % 2), 1) : Voxel::emptyVoxel;
+    });
+    JobRig rig;
+    EXPECT_TRUE(SameLists(ReferenceMesh(data, 1.f, 0, 3), rig.Run(data, 1.f, 0, 3))); // the rig checks the bound
+    const VoxelData small = Grid({5, 6, 7}, [](int x, int, int) { return x == 2 ? Voxel(1, 1) : Voxel::emptyVoxel; });
+    EXPECT_TRUE(SameLists(ReferenceMesh(small, 1.f, 0, 3), rig.Run(small, 1.f, 0, 3)));
 }
 
 // Rows of cells alternating in colour, every other row filled: each full row of 62 gives 250 quads that never

@@ -2,6 +2,7 @@
 #include "voxel/Scripts/Data/VoxelData.hpp"
 #include "voxel/Scripts/Jobs/Mesher/TripleGreedyMesher.hpp"
 
+#include "engine/core/Errors.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/jobs/JobExecutorScope.hpp"
 #include "engine/jobs/NativeLeakCounter.hpp"
@@ -197,6 +198,26 @@ TEST(GreedyMesherTest, MeshingAgainGivesTheSameMeshAndFollowsChangedCells) {
         const std::shared_ptr<Mesh> changed = BuildInSteps(*mesher, data);
         EXPECT_EQ(QuadCount(*changed), 6) << NameOf(kind);
         data = RandomGrid({6, 5, 7}, 3);
+    }
+}
+
+// The single mesher hands its lists to the mesh; asking again for a mesh of the same cells still gives one, and
+// taking the built mesh twice is still refused.
+TEST(GreedyMesherTest, MeshTakenFromTheListsCanBeBuiltAgainButNotTakenTwice) {
+    const VoxelData data = RandomGrid({9, 4, 6}, 11);
+    for (Kind kind : kinds) {
+        auto mesher = MakeMesher(kind, 1.f, data);
+        mesher->Prepare(data);
+        mesher->StartBuildMesh();
+        const std::shared_ptr<Mesh> built = mesher->CompleteMeshBuilding();
+        ASSERT_GT(QuadCount(*built), 0) << NameOf(kind);
+        EXPECT_THROW(mesher->CompleteMeshBuilding(), Engine::InvalidOperationError) << NameOf(kind);
+        ExpectIdentical(*built, *mesher->CreateMeshInstantly(), NameOf(kind));
+        ExpectIdentical(*built, *mesher->CreateMeshInstantly(), NameOf(kind));
+        // A mesh built in steps but not yet taken is what an instant request gives.
+        mesher->Prepare(data);
+        mesher->StartBuildMesh();
+        ExpectIdentical(*built, *mesher->CreateMeshInstantly(), NameOf(kind));
     }
 }
 

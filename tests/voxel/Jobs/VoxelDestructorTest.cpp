@@ -80,7 +80,7 @@ std::vector<int> EveryCell(Vector3Int grid, const DestructionData& data) {
     return {};
 }
 
-TEST(DestructionDataTest, ValidOnlyForFiniteRangeOfAtLeastOneCellAndFinitePoints) {
+TEST(DestructionDataTest, ValidForARangeOfAtLeastOneCellInfinityIncludedAroundFinitePoints) {
     struct Row {
         float range;
         Vector3 start, end;
@@ -88,7 +88,7 @@ TEST(DestructionDataTest, ValidOnlyForFiniteRangeOfAtLeastOneCellAndFinitePoints
     };
     const Row rows[] = {
         {0.99f, {}, {}, false},         {1.f, {}, {}, true},
-        {nan, {}, {}, false},           {inf, {}, {}, false},
+        {nan, {}, {}, false},           {inf, {}, {}, true},
         {-inf, {}, {}, false},          {-2.f, {}, {}, false},
         {1.f, {nan, 0, 0}, {}, false},  {1.f, {0, inf, 0}, {}, false},
         {1.f, {}, {0, 0, -inf}, false}, {25.f, {-3, 4, 1e6f}, {7, 7, 7}, true},

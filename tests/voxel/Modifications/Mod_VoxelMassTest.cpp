@@ -1,4 +1,5 @@
 #include "voxel/Scripts/Modifications/Mod_VoxelMass.hpp"
+#include "voxel/Scripts/VoxDataProvider/VoxCubeDataProvider.hpp"
 
 #include "tests/support/HeadlessRuntime.hpp"
 #include "tests/voxel/support/VoxelObjectRig.hpp"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +81,38 @@ TEST_F(Mod_VoxelMassTest, OnlyActiveCellsCountAndCarvingDoesNotChangeTheMass) {
     rig.object->voxel->meshRegenerationRequested = true;
     StepFrames(4);
     EXPECT_FLOAT_EQ(rig.object->body->mass, 5.f);
+}
+
+TEST_F(Mod_VoxelMassTest, EditorModeAssignmentsAreWeighedToo) {
+    struct Row {
+        const char* what;
+        std::function<void(Rig&)> assign;
+        float expected;
+    };
+    const Row rows[] = {
+        {"first assignment",
+         [](Rig& r) {
+             r.object->voxel->AssignVoxelData(Box({2, 2, 2}), true);
+         },
+         0.4f},
+        {"cube source loading in editor mode",
+         [](Rig& r) {
+             auto& cube = r.object->object->AddComponent<Krumbel::VoxCubeDataProvider>();
+             cube.cubeSize = 3;
+             cube.Load(true);
+         },
+         1.35f},
+    };
+    for (const Row& row : rows) {
+        Rig rig = Place(true);
+        StepFrames(1);
+        const int heard = rig.object->dataChanged;
+        row.assign(rig);
+        EXPECT_FLOAT_EQ(rig.object->body->mass, row.expected) << row.what;
+        EXPECT_GT(rig.object->dataChanged, heard) << row.what;
+        // The editor-mode creation meshed at once.
+        EXPECT_GT(rig.object->shownVertices(), 0) << row.what;
+    }
 }
 
 TEST_F(Mod_VoxelMassTest, FindsTheBodyBesideIt) {

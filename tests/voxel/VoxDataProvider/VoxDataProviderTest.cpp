@@ -1,5 +1,6 @@
 #include "voxel/Scripts/VoxDataProvider/VoxCubeDataProvider.hpp"
 #include "voxel/Scripts/VoxDataProvider/VoxFileDataProvider.hpp"
+#include "voxel/Scripts/VoxDataProvider/VoxelParser.hpp"
 
 #include "tests/support/HeadlessRuntime.hpp"
 #include "tests/voxel/support/VoxelObjectRig.hpp"
@@ -45,13 +46,37 @@ TEST_F(VoxDataProviderTest, CubeOfOneCellIsOneActiveVoxelOfColourZero) {
     EXPECT_GT(rig.shownVertices(), 0);
 }
 
-TEST_F(VoxDataProviderTest, CubeSizesOutsideTheModelRangeAreRefused) {
-    for (const int size : {0, -3, 257}) {
+TEST_F(VoxDataProviderTest, CubeOfAnySizeMemoryHoldsIsBuiltAndOthersAreRefused) {
+    struct Row {
+        int size;
+        const char* error; // nullptr: the cube is built
+    };
+    for (const Row row : {Row{0, nullptr}, Row{257, nullptr}, Row{-3, "can not be negative"},
+                          Row{1291, "gives more cells than a voxel grid can index"}}) {
         log().Clear();
-        VoxelObjectRig rig = WithSource<VoxCubeDataProvider>([&](VoxCubeDataProvider& cube) { cube.cubeSize = size; });
+        Engine::Vector3Int given(-1, -1, -1);
+        int active = -1;
+        // Without mesh settings the object keeps the data unmeshed, which is all this looks at.
+        VoxelObjectRig rig = WithSource<VoxCubeDataProvider>([&](VoxCubeDataProvider& cube) {
+            cube.cubeSize = row.size;
+            auto* voxel = cube.GetComponent<Krumbel::VoxelObjBase>();
+            voxel->meshSettings = nullptr;
+            voxel->onVoxeldataChanged += [&](const Krumbel::VoxelData& data) {
+                given = data.length;
+                active = data.GetActiveVoxelCount();
+            };
+        });
         Step();
-        EXPECT_EQ(log().Count(LogLevel::Error, "Cube size " + std::to_string(size)), 1) << size;
-        EXPECT_EQ(rig.voxel->voxelData, nullptr) << size;
+        if (row.error) {
+            EXPECT_EQ(log().Count(LogLevel::Error, "Cube size " + std::to_string(row.size) + " " + row.error), 1)
+                << row.size;
+            EXPECT_EQ(rig.voxel->voxelData, nullptr) << row.size;
+            EXPECT_EQ(rig.dataChanged, 0) << row.size;
+        } else {
+            EXPECT_EQ(given, Engine::Vector3Int(row.size, row.size, row.size)) << row.size;
+            EXPECT_EQ(active, row.size * row.size * row.size) << row.size;
+            EXPECT_EQ(log().Count(LogLevel::Error, "Cube size"), 0) << row.size;
+        }
     }
 }
 
@@ -107,6 +132,57 @@ TEST_F(VoxDataProviderTest, FileSourceLoadsOrReportsWhyNot) {
         } else {
             EXPECT_EQ(rig.voxel->voxelData, nullptr) << c.what;
             EXPECT_EQ(log().Count(c.level, c.message), 1) << c.what;
+        }
+    }
+}
+
+TEST_F(VoxDataProviderTest, AsynchronousLoadAssignsTheModelOrReportsWhyNot) {
+    const auto tower = T::ReadBytes(Krumbel::VoxelParser::StreamingAssetsFolder() / "Models/tower.vox");
+    struct Row {
+        const char* what;
+        bool packed;
+        std::string modelPath;
+        int modelIndex;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"folder", false, "Models/tower", 0, true},          {"archive", true, "Models/tower", 0, true},
+        {"missing file", false, "Models/missing", 0, false}, {"missing in the archive", true, "Models/arch", 0, false},
+        {"empty file", true, "Models/empty", 0, false},      {"damaged file", true, "Models/broken", 0, false},
+        {"index too high", false, "Models/tower", 2, false}, {"escaping path", false, "../Scenes/Main", 0, false},
+    };
+    for (const Row& row : rows) {
+        RestartRuntime();
+        log().Clear();
+        if (row.packed) {
+            const auto archive = dataFolder() / "application.zip";
+            T::WriteArchive(archive, {{"Models/tower.vox", tower},
+                                      {"Models/empty.vox", T::Bytes{}},
+                                      {"Models/broken.vox", T::Bytes{'V', 'O', 'X', ' ', 1, 2}}});
+            Krumbel::VoxelManager::SetApplicationArchive(archive);
+        }
+        VoxelObjectRig rig(runtime(), RigCollider::None);
+        // Its start step loads nothing without a path; the routine is what is looked at.
+        auto& file = rig.object->AddComponent<VoxFileDataProvider>();
+        Step();
+        log().Clear();
+        file.modelPath = row.modelPath;
+        file.modelIndex = row.modelIndex;
+        {
+            // Frame-exact: the read lands in the next frame, and the assigned data meshes over the frames after.
+            const Engine::JobExecutorScope frameExact(Engine::ExecutorKind::FrameExact);
+            file.StartRoutine(file.LoadFileUsingWebRequest());
+            EXPECT_EQ(rig.voxel->voxelData, nullptr) << row.what;
+            Step();
+            EXPECT_EQ(rig.voxel->voxelData != nullptr, row.loads) << row.what;
+            StepFrames(6);
+        }
+        if (row.loads) {
+            EXPECT_GT(rig.shownVertices(), 0) << row.what;
+            EXPECT_EQ(log().Count(LogLevel::Error), 0) << row.what;
+        } else {
+            EXPECT_EQ(log().Count(LogLevel::Error, "Error reading vox file"), 1) << row.what;
+            EXPECT_EQ(log().Count(LogLevel::Error), 1) << row.what;
         }
     }
 }

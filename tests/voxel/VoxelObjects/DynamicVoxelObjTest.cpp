@@ -9,12 +9,13 @@
 #include "engine/core/Quaternion.hpp"
 #include "engine/jobs/JobExecutorScope.hpp"
 #include "engine/jobs/NativeLeakCounter.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -74,11 +75,11 @@ protected:
         return rig;
     }
 
-    // Pooled jobs take real time, so the bound is generous and in seconds rather than frames.
+    // A polled job is waited for one frame after it was scheduled, pooled or not, so a bound in frames holds on any
+    // machine.
     template <class Done>
     void StepUntil(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done() && std::chrono::steady_clock::now() < deadline)
+        for (int frame = 0; frame < 600 && !done(); ++frame)
             Step();
     }
     // Until no destruction, spawning or remesh is pending.
@@ -99,7 +100,8 @@ TEST_F(DynamicVoxelObjTest, RangeOfOneCellOrMoreThatIsAFiniteNumberIsAccepted) {
         float range;
         bool accepted;
     };
-    for (const Row row : {Row{0.99f, false}, Row{1.f, true}, Row{nan, false}, Row{inf, false}, Row{-1.f, false}}) {
+    for (const Row row :
+         {Row{0.99f, false}, Row{1.f, true}, Row{nan, false}, Row{inf, true}, Row{-inf, false}, Row{-1.f, false}}) {
         DynamicObjectRig& rig = Place(Solid({6, 6, 6}));
         int heard = 0;
         rig.voxel->onVoxelDestruction += [&](Engine::Object&, VoxDestructionEventArgs&) { ++heard; };
@@ -115,6 +117,18 @@ TEST_F(DynamicVoxelObjTest, RangeOfOneCellOrMoreThatIsAFiniteNumberIsAccepted) {
     EXPECT_FALSE(rig.voxel->AddDestruction_Line({3, 3, 3}, {3, inf, 3}, 2.f));
     EXPECT_FALSE(rig.voxel->AddDestruction_Cube({3, -inf, 3}, 2.f));
     EXPECT_TRUE(rig.removed.empty());
+}
+
+TEST_F(DynamicVoxelObjTest, InfiniteRangeReachesTheWholeGrid) {
+    for (const DestructionType type : {DestructionType::Sphere, DestructionType::Cube, DestructionType::Line}) {
+        DynamicObjectRig& rig = Place(Solid({5, 4, 3}), DestructionMode::SingleFragment);
+        ASSERT_TRUE(
+            rig.voxel->AddDestruction(std::make_shared<DestructionData>(type, Vector3(1, 1, 1), Vector3(), inf)))
+            << "type " << int(type);
+        ASSERT_EQ(rig.removed.size(), 1u) << "type " << int(type);
+        EXPECT_EQ(rig.removed[0].size(), 60u) << "type " << int(type);
+        EXPECT_EQ(rig.ActiveVoxels(), 0) << "type " << int(type);
+    }
 }
 
 TEST_F(DynamicVoxelObjTest, UnitShapesRemoveTheCellAndTheNeighboursThatExist) {
@@ -338,10 +352,11 @@ TEST_F(DynamicVoxelObjTest, FortyFiveFragmentsArriveAsTwentyOneTwentyAndFour) {
     for (int batch : {20, 0}) {
         DynamicObjectRig& rig =
             Place(Solid({9, 9, 9}, filled), DestructionMode::VoxelFragment, [&](DynamicObjectRig& r) {
+                r.voxel->objectScale = 0.5f;
                 r.dynSettings->defaultVoxelSettings.cover = 1.f;
                 r.dynSettings->maxFragmentsPerFrame = batch;
             });
-        ASSERT_TRUE(rig.voxel->AddDestruction_Cube({4, 4, 4}, 2.f));
+        ASSERT_TRUE(rig.voxel->AddDestruction_Cube(Vector3(4, 4, 4) * 0.5f, 2.f));
         ASSERT_EQ(rig.removed.at(0).size(), 125u);
         ASSERT_TRUE(rig.voxel->fragmenterActive);
         std::vector<std::size_t> perFrame;
@@ -356,7 +371,7 @@ TEST_F(DynamicVoxelObjTest, FortyFiveFragmentsArriveAsTwentyOneTwentyAndFour) {
         EXPECT_EQ(perFrame, expected) << "batch " << batch;
         EXPECT_FALSE(rig.voxel->fragmentProcessingActive);
         for (Engine::SceneObject* cube : rig.spawned)
-            EXPECT_EQ(cube->transform().localScale(), Vector3(1, 1, 1));
+            EXPECT_EQ(cube->transform().localScale(), Vector3(0.5f, 0.5f, 0.5f));
     }
 }
 
@@ -405,15 +420,132 @@ TEST_F(DynamicVoxelObjTest, WithoutDestructionSettingsTheObjectIsInvalidAndRefus
     EXPECT_FALSE(rig.voxel->AddDestruction_Sphere({3, 3, 3}, 2.f));
 }
 
-TEST_F(DynamicVoxelObjTest, QuickSetupTakesTheManagersDestructionSettings) {
-    auto standard = std::make_shared<Krumbel::DynSettings>();
-    Krumbel::VoxelManager& manager = Krumbel::Testing::PlaceManager(
-        runtime(), [&](Krumbel::VoxelManager& m) { m.standardDynamicSettings = standard; });
-    Engine::SceneObject& object = Engine::SceneObject::Create("Quick");
-    auto& voxel = object.AddComponent<DynamicVoxelObj>();
-    voxel.QuickSetup(&manager);
-    EXPECT_EQ(voxel.dynamicSettings, standard);
-    EXPECT_TRUE(voxel.targetFilter);
+TEST_F(DynamicVoxelObjTest, QuickSetupBuildsAWorkingObjectFromTheManagersDefaults) {
+    Krumbel::VoxelManager& manager = *Krumbel::VoxelManager::Instance();
+    manager.standardMaterial = std::make_shared<Engine::Material>();
+    manager.standardMeshSettings = std::make_shared<Krumbel::MeshSettingsObj>();
+    manager.standardMeshSettings->useThreadedCollisionBaking = false;
+    manager.standardIsolationSettings = std::make_shared<Krumbel::IsoSettings>();
+    manager.standardIsolationSettings->isolationMode = Krumbel::IsolationMode::None;
+    manager.standardDynamicSettings = std::make_shared<Krumbel::DynSettings>();
+    manager.standardDynamicSettings->destructionMode = DestructionMode::Remove;
+    Engine::SceneObject& pieces = Engine::SceneObject::Create("Pieces");
+    manager.fragmentParent = Engine::Ref<Engine::Transform>(pieces.transform());
+
+    struct Row {
+        Krumbel::ColliderType collider;
+        bool meshCollider, convex;
+    };
+    for (const Row row :
+         {Row{Krumbel::ColliderType::None, false, false}, Row{Krumbel::ColliderType::Standard, true, false},
+          Row{Krumbel::ColliderType::Convex, true, true}}) {
+        manager.standardCollider = row.collider;
+        Engine::SceneObject& object = Engine::SceneObject::Create("Quick");
+        auto& voxel = object.AddComponent<DynamicVoxelObj>();
+        voxel.QuickSetup(&manager);
+        ASSERT_TRUE(voxel.targetFilter) << int(row.collider);
+        Engine::SceneObject& holder = voxel.targetFilter->sceneObject();
+        EXPECT_EQ(holder.name(), "Voxel Mesh");
+        EXPECT_EQ(holder.transform().parent(), &object.transform());
+        auto* collider = dynamic_cast<Engine::MeshCollider*>(voxel.targetCollider.Get());
+        EXPECT_EQ(collider != nullptr, row.meshCollider) << int(row.collider);
+        if (collider) {
+            EXPECT_EQ(collider->convex, row.convex) << int(row.collider);
+        }
+        ASSERT_NE(holder.GetComponent<Engine::MeshRenderer>(), nullptr);
+        EXPECT_EQ(holder.GetComponent<Engine::MeshRenderer>()->sharedMaterial(), manager.standardMaterial);
+        EXPECT_EQ(voxel.meshSettings, manager.standardMeshSettings);
+        EXPECT_EQ(voxel.isoSettings, manager.standardIsolationSettings);
+        EXPECT_EQ(voxel.dynamicSettings, manager.standardDynamicSettings);
+        EXPECT_EQ(voxel.fragmentParent.Get(), &pieces.transform());
+
+        // The object set up so appears and takes requests.
+        voxel.AssignVoxelData(Solid({4, 4, 4}), false);
+        StepFrames(4);
+        EXPECT_TRUE(voxel.isValidObject) << int(row.collider);
+        ASSERT_NE(voxel.targetFilter->sharedMesh, nullptr) << int(row.collider);
+        EXPECT_GT(voxel.targetFilter->sharedMesh->vertexCount(), 0) << int(row.collider);
+        EXPECT_TRUE(voxel.AddDestruction_Sphere(voxel.transform().position(), 1.f)) << int(row.collider);
+    }
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0);
+}
+
+TEST_F(DynamicVoxelObjTest, EachRequestsFragmenterSettingsReachTheFragmenter) {
+    // Only a voxel fragmenter record reaches the voxel fragmenter; anything else leaves the defaults (no cubes).
+    const Krumbel::VoxelFragmenterData everyVoxel = [] {
+        Krumbel::VoxelFragmenterData d;
+        d.cover = 1.f;
+        return d;
+    }();
+    const Krumbel::SphereFragmenterData sphere;
+    struct Row {
+        const char* what;
+        const Krumbel::FragmenterData* settings;
+        std::size_t cubes;
+    };
+    for (const Row row : {Row{"none", nullptr, 0}, Row{"voxel record", &everyVoxel, 7},
+                          Row{"record of another fragmenter", &sphere, 0}}) {
+        DynamicObjectRig& rig = Place(Solid({7, 7, 7}), DestructionMode::VoxelFragment,
+                                      [](DynamicObjectRig& r) { r.dynSettings->defaultVoxelSettings.cover = 0.f; });
+        ASSERT_TRUE(rig.voxel->AddDestruction_Sphere({3, 3, 3}, 1.f, row.settings)) << row.what;
+        StepFrames(3);
+        EXPECT_EQ(rig.spawned.size(), row.cubes) << row.what;
+    }
+}
+
+TEST_F(DynamicVoxelObjTest, OnlyRunningJobsHoldBackAWholeObjectRemoval) {
+    struct Row {
+        const char* flag;
+        bool DynamicVoxelObj::*set;
+        bool allowed;
+    };
+    for (const Row row : {Row{"fragmenter", &DynamicVoxelObj::fragmenterActive, false},
+                          Row{"isolator", &DynamicVoxelObj::isolatorActive, false},
+                          Row{"isolation processor", &DynamicVoxelObj::isolationProcessorActive, false},
+                          Row{"destruction", &DynamicVoxelObj::destructionActive, true},
+                          Row{"fragment spawning", &DynamicVoxelObj::fragmentProcessingActive, true}}) {
+        DynamicObjectRig& rig = Place(Solid({4, 4, 4}));
+        rig.voxel->*row.set = true;
+        EXPECT_EQ(rig.voxel->CanDestroyObject(), row.allowed) << row.flag;
+        rig.voxel->*row.set = false;
+    }
+
+    // A removal asked for while the fragmenter runs waits for the frame that collects its result.
+    DynamicObjectRig& rig = Place(Solid({8, 8, 8}), DestructionMode::SingleFragment);
+    int destroyed = 0;
+    rig.voxel->onVoxelDestroy += [&] { ++destroyed; };
+    ASSERT_TRUE(rig.voxel->AddDestruction_Cube({2, 2, 2}, 1.f));
+    ASSERT_TRUE(rig.voxel->fragmenterActive);
+    rig.voxel->objectDestructionRequested = true;
+    Step();
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_FALSE(rig.voxel->fragmenterActive);
+    EXPECT_TRUE(rig.voxel->fragmentProcessingActive);
+    Step();
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(DynamicVoxelObjTest, FragmentParentReachesPiecesThatIsolateInTurn) {
+    DynamicObjectRig& rig = Place(Solid({8, 8, 8}), DestructionMode::SingleFragment, [&](DynamicObjectRig& r) {
+        Engine::Runtime::BuildScope building(runtime());
+        Engine::SceneObject& isolating = runtime().CreateTemplateObject("Isolating Fragment");
+        auto& piece = isolating.AddComponent<Krumbel::IsolatedVoxelObj>();
+        Engine::SceneObject& pieceMesh = runtime().CreateTemplateObject("Isolating Fragment Mesh");
+        pieceMesh.transform().SetParent(&isolating.transform(), false);
+        piece.targetFilter = Engine::Ref<Engine::MeshFilter>(pieceMesh.AddComponent<Engine::MeshFilter>());
+        piece.meshSettings = r.meshSettings;
+        piece.isoSettings = r.isoSettings;
+        r.dynSettings->fragmentTemplate = Engine::Ref<Engine::SceneObject>(isolating);
+    });
+    Engine::SceneObject& parent = Engine::SceneObject::Create("Pieces");
+    rig.voxel->fragmentParent = Engine::Ref<Engine::Transform>(parent.transform());
+    ASSERT_TRUE(rig.voxel->AddDestruction_Cube({2, 2, 2}, 1.f));
+    StepFrames(3);
+    ASSERT_EQ(rig.spawned.size(), 1u);
+    auto* piece = rig.spawned[0]->GetComponent<Krumbel::IsolatedVoxelObj>();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->fragmentParent.Get(), &parent.transform());
+    EXPECT_EQ(rig.spawned[0]->transform().parent(), &parent.transform());
 }
 
 class DynamicVoxelObjThreadTest : public DynamicVoxelObjTest {

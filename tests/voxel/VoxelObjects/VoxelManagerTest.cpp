@@ -3,10 +3,15 @@
 #include "tests/support/HeadlessRuntime.hpp"
 #include "tests/voxel/support/VoxelTestScene.hpp"
 
+#include "engine/assets/VoxWriter.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Transform.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -138,6 +143,28 @@ TEST_F(VoxelManagerTest, ManagerSurvivesSceneLoadsAndIsForgottenWhenDestroyed) {
     EXPECT_EQ(log().Count(LogLevel::Error, "There is no Voxel Manager in the scene!"), 1);
 }
 
+TEST_F(VoxelManagerTest, PooledAndPlainInstancesAlikeBelongToTheLevelAndGoWithIt) {
+    SceneObject& fragment = NewTemplate("Fragment");
+    VoxelManager& manager = T::PlaceManager(runtime(), [&](VoxelManager& m) {
+        m.fragmentPools = {PooledFragments{fragment, 4}};
+    });
+    const Engine::Scene level = runtime().GetActiveScene();
+    std::vector<Engine::Ref<SceneObject>> spawned;
+    for (int i = 0; i < 7; ++i) {
+        // The first four come from the pool, the rest are plain instances.
+        SceneObject& made = manager.InstantiatePooled(fragment);
+        const auto roots = runtime().RootsOf(level);
+        EXPECT_NE(std::find(roots.begin(), roots.end(), &made), roots.end()) << "cube " << i;
+        spawned.emplace_back(made);
+    }
+    runtime().SetBuildList({"VoxelDemo"});
+    runtime().LoadScene("VoxelDemo");
+    Step();
+    for (std::size_t i = 0; i < spawned.size(); ++i)
+        EXPECT_FALSE(spawned[i]) << "cube " << i;
+    EXPECT_EQ(VoxelManager::Instance(), &manager);
+}
+
 class VoxelCacheTest : public Engine::Testing::HeadlessRuntimeTest {};
 
 TEST_F(VoxelCacheTest, LoadsAreIndependentCopiesOfOneCachedParse) {
@@ -172,7 +199,7 @@ TEST_F(VoxelCacheTest, HitIsServedFromTheCacheNotTheFile) {
     EXPECT_EQ(hit->GetActiveVoxelCount(), 0);
 }
 
-TEST_F(VoxelCacheTest, FailedParsesCacheNothingAndIndicesAreSeparateKeys) {
+TEST_F(VoxelCacheTest, FailedParsesCacheNothingAndOtherPathsAreSeparateKeys) {
     VoxelManager& manager = T::PlaceManager(runtime());
     EXPECT_FALSE(manager.LoadAndCacheVoxFile("Models/missing", 0));
     EXPECT_FALSE(manager.LoadAndCacheVoxFile("Models/tower", 3));
@@ -181,6 +208,33 @@ TEST_F(VoxelCacheTest, FailedParsesCacheNothingAndIndicesAreSeparateKeys) {
     ASSERT_TRUE(manager.LoadAndCacheVoxFile("Models/arch", 0));
     EXPECT_EQ(manager.voxelCache.size(), 2u);
     EXPECT_EQ(manager.voxelCache.count({"Models/tower", 0}), 1u);
+}
+
+TEST_F(VoxelCacheTest, SamePathWithAnotherModelIndexIsItsOwnEntry) {
+    // One file of two models of different sizes, packed as the application would be.
+    Engine::VoxFile file;
+    file.models.push_back({2, 3, 4, {{0, 0, 0, 1}, {1, 2, 3, 1}}});
+    file.models.push_back({5, 1, 1, {{4, 0, 0, 2}}});
+    const std::filesystem::path archive = dataFolder() / "application.zip";
+    T::WriteArchive(archive, {{"Models/pair.vox", Engine::VoxWriter::ToBytes(file)}});
+    VoxelManager::SetApplicationArchive(archive);
+    VoxelManager& manager = T::PlaceManager(runtime());
+
+    struct Row {
+        int index;
+        Engine::Vector3Int length;
+        int active;
+    };
+    for (int pass = 0; pass < 2; ++pass) // the second pass is served from the cache
+        for (const Row row : {Row{0, {2, 4, 3}, 2}, Row{1, {5, 1, 1}, 1}}) {
+            auto data = manager.LoadAndCacheVoxFile("Models/pair", row.index);
+            ASSERT_TRUE(data) << "model " << row.index << " pass " << pass;
+            EXPECT_EQ(data->length, row.length) << "model " << row.index << " pass " << pass;
+            EXPECT_EQ(data->GetActiveVoxelCount(), row.active) << "model " << row.index << " pass " << pass;
+        }
+    EXPECT_EQ(manager.voxelCache.size(), 2u);
+    EXPECT_EQ(manager.voxelCache.count({"Models/pair", 0}), 1u);
+    EXPECT_EQ(manager.voxelCache.count({"Models/pair", 1}), 1u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Gives its voxel object a solid cube of one colour, cubeSize cells along each edge.
+// Gives its voxel object a solid cube of one colour, cubeSize cells along each edge (0: empty data). A cube that
+// no grid can index, or that memory cannot hold, is refused with an error.
 
 #include "voxel/Scripts/VoxDataProvider/VoxDataProvider.hpp"
 
@@ -13,9 +14,6 @@ public:
     Engine::Color cubeColor = Engine::Color(0.5f, 0.5f, 0.5f, 1.f);
 
     ENGINE_FIELDS(VoxDataProvider, cubeSize, cubeColor)
-
-    // The largest edge a model file may have; larger cubes are refused rather than allocated.
-    static constexpr int maxCubeSize = 256;
 
     void Load(bool editorMode) override;
 };

@@ -40,7 +40,9 @@ void IsolatedVoxelObj::CreateJobs() {
 
 void IsolatedVoxelObj::QuickSetup(VoxelManager* manager) {
     VoxelObjBase::QuickSetup(manager);
-    if (manager) fragmentParent = manager->fragmentParent;
+    if (!manager) return;
+    isoSettings = manager->standardIsolationSettings;
+    fragmentParent = manager->fragmentParent;
 }
 
 bool IsolatedVoxelObj::AssertVoxelObject() {

@@ -120,6 +120,9 @@ Engine::SceneObject& VoxelManager::InstantiatePooled(const Engine::SceneObject& 
             if (!waiting) continue;
             waiting->SetActive(true);
             waiting->transform().SetParent(nullptr, true);
+            // Detached, it would still live in the manager's kept-across-loads scene and outlast the level.
+            const Engine::Scene level = Engine::Runtime::Current().GetActiveScene();
+            if (level.IsValid()) Engine::MoveObjectToScene(*waiting, level);
             return *waiting;
         }
     }
@@ -134,16 +137,18 @@ Engine::SceneObject& VoxelManager::InstantiatePooled(const Engine::SceneObject& 
     return instance;
 }
 
+std::shared_ptr<const Engine::IFileSource> VoxelManager::OpenApplicationFiles() {
+    const std::filesystem::path& package = State().applicationArchive;
+    if (package.empty()) return std::make_shared<Engine::StreamingAssets>(VoxelParser::StreamingAssetsFolder());
+    auto reader = std::make_shared<Engine::ZipArchiveReader>();
+    if (!reader->Init(package)) return nullptr;
+    return reader;
+}
+
 const Engine::IFileSource* VoxelManager::LoadArx() {
     if (archiveReaderLoaded) return _archive.get();
     archiveReaderLoaded = true;
-    const std::filesystem::path& package = State().applicationArchive;
-    if (package.empty()) {
-        _archive = std::make_unique<Engine::StreamingAssets>(VoxelParser::StreamingAssetsFolder());
-    } else {
-        auto reader = std::make_unique<Engine::ZipArchiveReader>();
-        if (reader->Init(package)) _archive = std::move(reader);
-    }
+    _archive = OpenApplicationFiles();
     return _archive.get();
 }
 

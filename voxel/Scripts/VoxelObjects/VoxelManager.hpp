@@ -5,6 +5,7 @@
 #include "voxel/Scripts/Data/CachedVoxelData.hpp"
 #include "voxel/Scripts/Data/VoxelData.hpp"
 #include "voxel/Scripts/Settings/DynSettings.hpp"
+#include "voxel/Scripts/Settings/IsoSettings.hpp"
 #include "voxel/Scripts/Settings/MeshSettingsObj.hpp"
 #include "voxel/Scripts/VoxelObjects/ColliderType.hpp"
 #include "voxel/Scripts/VoxelObjects/PooledFragments.hpp"
@@ -32,6 +33,7 @@ class VoxelManager : public Engine::Component {
 public:
     std::shared_ptr<Engine::Material> standardMaterial;
     std::shared_ptr<MeshSettingsObj> standardMeshSettings;
+    std::shared_ptr<IsoSettings> standardIsolationSettings;
     std::shared_ptr<DynSettings> standardDynamicSettings;
     ColliderType standardCollider = ColliderType::Standard;
     Engine::Ref<Engine::Transform> fragmentParent;
@@ -53,6 +55,9 @@ public:
     // The packed application archive that run-time model reads go through. Without one the application runs
     // unpacked and the run-time reader serves the streaming-assets folder on disk.
     static void SetApplicationArchive(std::filesystem::path archive);
+    // A fresh reader of the application's streaming assets (the archive when one is set, else the folder on disk);
+    // null, with the error logged, when the archive cannot be opened.
+    static std::shared_ptr<const Engine::IFileSource> OpenApplicationFiles();
 
     void InitPooling();
     void UpdatePooling();
@@ -66,8 +71,8 @@ public:
     // A new VoxelData the caller owns (no arrays shared with the cache or other callers), or nothing.
     std::optional<VoxelData> LoadAndCacheVoxFile(const std::string& modelpath, int modelIndex);
 
-    ENGINE_FIELDS(Engine::Component, standardMaterial, standardMeshSettings, standardDynamicSettings, standardCollider,
-                  fragmentParent, fragmentPools)
+    ENGINE_FIELDS(Engine::Component, standardMaterial, standardMeshSettings, standardIsolationSettings,
+                  standardDynamicSettings, standardCollider, fragmentParent, fragmentPools)
 
 protected:
     void OnComponentCreated() override;
@@ -78,7 +83,7 @@ private:
     Pool* FindPool(const Engine::SceneObject& poolTemplate);
     void AddPooledInstance(Pool& pool);
 
-    std::unique_ptr<Engine::IFileSource> _archive;
+    std::shared_ptr<const Engine::IFileSource> _archive;
 };
 
 } // namespace Krumbel

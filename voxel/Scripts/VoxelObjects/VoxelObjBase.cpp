@@ -96,9 +96,15 @@ void VoxelObjBase::AssignVoxelData(std::unique_ptr<VoxelData> data, bool editorM
     if (isCreated) {
         if (!editorMode) CreateJobs();
     } else {
+        // An editor-mode creation meshes at once and releases the data, so listeners hear of it beforehand.
+        if (editorMode) RaiseVoxeldataChanged();
         Create(editorMode);
+        if (editorMode) return;
     }
-    // An editor-mode creation has already released the data again.
+    RaiseVoxeldataChanged();
+}
+
+void VoxelObjBase::RaiseVoxeldataChanged() {
     if (voxelData && onVoxeldataChanged) onVoxeldataChanged.Invoke(*voxelData);
 }
 

@@ -115,6 +115,7 @@ private:
     // Every routine runs for one generation; Clear, new data, a destroy or a lost routine start the next, and a
     // routine that finds itself outdated ends without touching the object.
     bool IsCurrent(std::uint64_t generation) const noexcept { return generation == _generation && mesher; }
+    void RaiseVoxeldataChanged();
     void StartMeshRoutine(bool editorMode);
     void RetireMesh();
     void ClearCollider();

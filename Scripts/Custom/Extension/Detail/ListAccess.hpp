@@ -31,9 +31,14 @@ decltype(auto) At(L& list, int index) {
     return list[static_cast<std::size_t>(index)];
 }
 
-// The three-way comparison of two keys as an int, the shape the key sorts work in.
+// The three-way comparison of two keys as an int, the shape the key sorts work in. Floating keys are in a total
+// order, as on the platform: NaN equals NaN and lies below every number.
 template <class K>
 int CompareKeys(const K& a, const K& b) {
+    if constexpr (std::is_floating_point_v<K>) {
+        const bool aNaN = a != a, bNaN = b != b;
+        if (aNaN || bNaN) return aNaN == bNaN ? 0 : aNaN ? -1 : 1;
+    }
     if (a < b) return -1;
     if (b < a) return 1;
     return 0;

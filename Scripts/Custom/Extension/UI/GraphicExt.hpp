@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.hpp"
 
 #include <cstdint>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -32,6 +33,37 @@ Engine::Graphic& SetColor(Engine::Graphic& self, float r, float g, float b) noex
 // Keeps the current alpha rounded down to a multiple of 1/255.
 Engine::Graphic& SetColor(Engine::Graphic& self, std::uint8_t r, std::uint8_t g, std::uint8_t b) noexcept;
 Engine::Graphic& SetColorA(Engine::Graphic& self, float a) noexcept;
+
+namespace Detail {
+template <class... C>
+concept OtherChannels = (std::is_arithmetic_v<C> && ...) && !(std::is_same_v<C, float> && ...) &&
+                        !(std::is_same_v<C, std::uint8_t> && ...);
+
+// An integer channel is a byte; outside 0 to 255 it raises std::out_of_range.
+template <class C>
+std::uint8_t ChannelByte(C channel) {
+    if (channel < 0 || channel > 255) throw std::out_of_range("A colour channel byte lies in 0 to 255.");
+    return static_cast<std::uint8_t>(channel);
+}
+} // namespace Detail
+
+// Channels of other number types: all integers are bytes, anything else is floats.
+template <class R, class G, class B>
+requires Detail::OtherChannels<R, G, B> Engine::Graphic& SetColor(Engine::Graphic& self, R r, G g, B b) {
+    if constexpr (std::is_integral_v<R> && std::is_integral_v<G> && std::is_integral_v<B>)
+        return SetColor(self, Detail::ChannelByte(r), Detail::ChannelByte(g), Detail::ChannelByte(b));
+    else
+        return SetColor(self, static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
+}
+template <class R, class G, class B, class A>
+requires Detail::OtherChannels<R, G, B, A> Engine::Graphic& SetColor(Engine::Graphic& self, R r, G g, B b, A a) {
+    if constexpr (std::is_integral_v<R> && std::is_integral_v<G> && std::is_integral_v<B> && std::is_integral_v<A>)
+        return SetColor(self, Detail::ChannelByte(r), Detail::ChannelByte(g), Detail::ChannelByte(b),
+                        Detail::ChannelByte(a));
+    else
+        return SetColor(self, static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
+                        static_cast<float>(a));
+}
 
 // Runs the RectLayoutExt member of the same name on the graphic's rectangle and returns the graphic; a graphic
 // without a rectangle raises NullReferenceError.

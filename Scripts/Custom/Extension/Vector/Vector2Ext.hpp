@@ -2,6 +2,7 @@
 // Helpers over 2D float vectors: component setters and sums, component-wise extremes and clamping, tolerant
 // equality, the uniform test, and To(v) for conversions and swizzles. Every member returns a new vector.
 
+#include "Scripts/Custom/Extension/FloatExtValue.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector2Int.hpp"
@@ -57,8 +58,8 @@ inline bool IsUniform(Vector2 v) noexcept {
 
 struct to {
     Vector2 v;
-    // Components truncated toward zero.
-    constexpr Engine::Vector2Int Int() const noexcept { return {static_cast<int>(v.x), static_cast<int>(v.y)}; }
+    // Components truncated toward zero; NaN and values beyond the 32-bit range give the smallest 32-bit integer.
+    constexpr Engine::Vector2Int Int() const noexcept { return {FloatExt::ToInt(v.x), FloatExt::ToInt(v.y)}; }
     constexpr Vector2 YX() const noexcept { return {v.y, v.x}; }
 };
 

@@ -2,6 +2,7 @@
 // Helpers over 3D float vectors: component setters and sums, component-wise extremes and clamping, tolerant
 // equality, the uniform test, screen points, parsing "(x, y, z)" and To(v) for conversions and swizzles.
 
+#include "Scripts/Custom/Extension/FloatExtValue.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
@@ -77,9 +78,9 @@ Vector3 StringToVector3(std::u16string_view input);
 struct to {
     Vector3 v;
     constexpr Engine::Vector2 Vec2() const noexcept { return {v.x, v.y}; }
-    // Components truncated toward zero.
+    // Components truncated toward zero; NaN and values beyond the 32-bit range give the smallest 32-bit integer.
     constexpr Engine::Vector3Int Int() const noexcept {
-        return {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.z)};
+        return {FloatExt::ToInt(v.x), FloatExt::ToInt(v.y), FloatExt::ToInt(v.z)};
     }
     constexpr Engine::Vector2 XZ() const noexcept { return {v.x, v.z}; }
     constexpr Vector3 XZY() const noexcept { return {v.x, v.z, v.y}; }

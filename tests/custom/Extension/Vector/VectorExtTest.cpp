@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 using namespace Vantor;
@@ -61,6 +64,11 @@ TEST(VectorExt, ConversionsAndSwizzles) {
     ExpectExact(Vector3Ext::To({1, 2, 3}).ZXY(), {3, 1, 2});
     ExpectExact(Vector3Ext::To({1, 2, 3}).YZX(), {2, 3, 1});
     EXPECT_EQ(Vector3Ext::To({1.9f, -2.9f, 3}).Int(), Vector3Int(1, -2, 3));
+    // NaN and out-of-range components give the smallest 32-bit integer instead of undefined behaviour.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(Vector2Ext::To({nan, 3e9f}).Int(), Vector2Int(INT32_MIN, INT32_MIN));
+    EXPECT_EQ(Vector3Ext::To({-3e9f, std::numeric_limits<float>::infinity(), 2147483520.f}).Int(),
+              Vector3Int(INT32_MIN, INT32_MIN, 2147483520));
     EXPECT_EQ(Vector3Ext::To({1, 2, 3}).XZ().y, 3);
     EXPECT_EQ(Vector3IntExt::To({1, 2, 3}).XZY(), Vector3Int(1, 3, 2));
     EXPECT_EQ(Vector3IntExt::To({1, 2, 3}).XZ(), Vector2Int(1, 3));

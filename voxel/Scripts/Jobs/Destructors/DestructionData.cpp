@@ -13,7 +13,8 @@ bool IsFinite(const Engine::Vector3& v) noexcept {
 } // namespace
 
 bool DestructionData::IsValidData() const noexcept {
-    return std::isfinite(range) && range >= 1.f && IsFinite(start) && IsFinite(end);
+    // An infinite range is the whole grid; only a range that is no number, or below one cell, means nothing.
+    return !std::isnan(range) && range >= 1.f && IsFinite(start) && IsFinite(end);
 }
 
 } // namespace Krumbel

@@ -19,8 +19,8 @@ public:
     DestructionData(DestructionType destructionType, Engine::Vector3 start, Engine::Vector3 end, float range) noexcept
         : destructionType(destructionType), start(start), end(end), range(range) {}
 
-    // A range below one cell, or a range or point that is not a finite number, would carve nothing sensible or
-    // everything at once.
+    // A range of at least one cell (infinity reaches every cell) around finite points; anything else would carve
+    // nothing sensible.
     bool IsValidData() const noexcept;
 };
 

@@ -7,15 +7,16 @@
 namespace Krumbel {
 
 GreedyMesher::GreedyMesher(float voxelSize, const VoxelData& data)
-    : _lists(data.length), _inputVoxels(data.voxels.Length(), Engine::Allocator::Persistent),
-      _boundValues(2, Engine::Allocator::Persistent), _length(data.length) {
+    : _inputVoxels(data.voxels.Length(), Engine::Allocator::Persistent), _boundValues(2, Engine::Allocator::Persistent),
+      _length(data.length) {
     _greedyJob = _lists.Job(_inputVoxels, _length, voxelSize, 0, 3);
-    _meshJob.vert = _lists.vertices;
-    _meshJob.tris = _lists.triangles;
-    _meshJob.colors = _lists.colors;
-    _meshJob.normals = _lists.normals;
+    _meshJob.vert = &_lists.vertices;
+    _meshJob.tris = &_lists.triangles;
+    _meshJob.colors = &_lists.colors;
+    _meshJob.normals = &_lists.normals;
     _meshJob.dataArray = &_meshData;
     _meshJob.boundsValues = _boundValues;
+    _meshJob.extent = _lists.extent;
 }
 
 void GreedyMesher::PrepareMesher(const VoxelData& data) {
@@ -28,6 +29,7 @@ void GreedyMesher::PrepareMesher(const VoxelData& data) {
     _inputVoxels.CopyFrom(data.voxels);
     _greedyJob.inputPalette = data.palette;
     _greedyJobHandle = Engine::JobSystem::Schedule(_greedyJob);
+    _handedOver = false;
 }
 
 void GreedyMesher::StartBuildMesh() {
@@ -37,11 +39,12 @@ void GreedyMesher::StartBuildMesh() {
     if (!HasVertices()) return;
     _meshData = Engine::Mesh::AllocateWritableMeshData(1);
     _meshJobHandle = Engine::JobSystem::Schedule(_meshJob);
+    _handedOver = true;
 }
 
 std::shared_ptr<Engine::Mesh> GreedyMesher::GetMeshFromJob() {
     _greedyJobHandle.Complete();
-    if (!HasVertices()) return EmptyMesh();
+    if (!HasVertices() && !_handedOver) return EmptyMesh();
     _meshJobHandle.Complete();
     return ApplyMeshData(_meshData, _boundValues);
 }
@@ -49,9 +52,16 @@ std::shared_ptr<Engine::Mesh> GreedyMesher::GetMeshFromJob() {
 std::shared_ptr<Engine::Mesh> GreedyMesher::CreateMeshInstantly() {
     _greedyJobHandle.Complete();
     _meshJobHandle.Complete();
-    if (dataDisposed() || !HasVertices()) return EmptyMesh();
-    _meshData = Engine::Mesh::AllocateWritableMeshData(1);
-    Engine::JobSystem::Run(_meshJob);
+    if (dataDisposed()) return EmptyMesh();
+    if (!_meshData.IsCreated()) {
+        // Lists already handed to a mesh are built again from the same cells.
+        if (_handedOver) Engine::JobSystem::Run(_greedyJob);
+        _handedOver = false;
+        if (!HasVertices()) return EmptyMesh();
+        _meshData = Engine::Mesh::AllocateWritableMeshData(1);
+        Engine::JobSystem::Run(_meshJob);
+        _handedOver = true;
+    }
     return ApplyMeshData(_meshData, _boundValues);
 }
 

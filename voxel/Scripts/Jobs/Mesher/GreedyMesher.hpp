@@ -25,7 +25,7 @@ protected:
     void DisposeAll() noexcept override;
 
 private:
-    bool HasVertices() const noexcept { return _lists.vertices.Length() > 0; }
+    bool HasVertices() const noexcept { return !_lists.vertices.empty(); }
 
     Engine::JobHandle _greedyJobHandle;
     GreedyMesherJob _greedyJob;
@@ -36,6 +36,8 @@ private:
     Engine::NativeArray<Engine::Vector3> _boundValues;
     Engine::MeshDataArray _meshData;
     Engine::Vector3Int _length;
+    // The mesh job took the lists since the last greedy run.
+    bool _handedOver = false;
 };
 
 } // namespace Krumbel

@@ -1,10 +1,13 @@
 #include "voxel/Scripts/Jobs/Mesher/GreedyMesherJob.hpp"
 
+#include "engine/render/MeshBufferPool.hpp"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -196,84 +199,169 @@ void ClearRange(Word* row, int i, int count) noexcept {
     ForRange<oneWord>(i, count, [&](int w, Word bits) { row[w] &= ~bits; });
 }
 
-// Per-thread scratch, grown to the largest grid meshed on that thread and kept, so remeshing allocates nothing.
-std::vector<Word>& Scratch(std::size_t words) {
-    thread_local std::vector<Word> scratch;
-    if (scratch.size() < words) scratch.resize(words);
-    return scratch;
-}
+// The smallest and largest cell coordinates of quad corners along d, u and v (as the walk keeps them, in registers)
+// or along x, y and z.
+struct CellBox {
+    int low[3] = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    int high[3] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
 
-// Appends straight into the four lists' buffers, growing them by doubling; the lengths are set once at the end.
+    void Widen(int plane, int i0, int i1, int j0, int j1) noexcept {
+        low[0] = std::min(low[0], plane), high[0] = std::max(high[0], plane);
+        low[1] = std::min(low[1], i0), high[1] = std::max(high[1], i1);
+        low[2] = std::min(low[2], j0), high[2] = std::max(high[2], j1);
+    }
+};
+
+// Appends straight into the four lists' buffers. Room comes from the lengths the lists already have (a recycled
+// mesh buffer keeps the length of its last mesh), so remeshing clears nothing; the lengths are cut to the quads
+// written at the end. The smallest and largest cell coordinates of the corners give the extent without
+// comparing floats per quad.
 class QuadWriter {
 public:
     explicit QuadWriter(GreedyMesherJob& job) : _job(job) { Refresh(); }
 
-    void Add(const Engine::Vector3 (&corners)[4], int f, const Engine::Vector3& normal, const Engine::Vector4& color) {
-        if (_quads == _capacity) Grow();
-        const int vi = _quads * 4;
-        int* index = _triangles + _quads * 6;
-        index[0] = vi;
-        index[1] = vi + 2 - f;
-        index[2] = vi + 2 + f;
-        index[3] = vi + 3;
-        index[4] = vi + 1 + f;
-        index[5] = vi + 1 - f;
-        for (int k = 0; k < 4; ++k) {
-            _vertices[vi + k] = corners[k];
-            _normals[vi + k] = normal;
-            _colors[vi + k] = color;
+    // Normals of the axis being walked: four unit steps (toward -d, then +d) as three registers of floats; set
+    // component by component, so the other two stay +0.
+    void StartAxis(int d) noexcept {
+#if defined(__SSE2__)
+        for (int plus = 0; plus < 2; ++plus) {
+            float four[12] = {};
+            for (int k = 0; k < 4; ++k)
+                four[3 * k + d] = plus ? 1.f : -1.f;
+            for (int r = 0; r < 3; ++r)
+                _normalPattern[plus][r] = _mm_loadu_ps(four + 4 * r);
         }
+#else
+        (void)d;
+#endif
+    }
+
+    // Corners bottom-left, bottom-right (+v), top-left (+u), top-right, at `at` along d and at (us[k >> 1],
+    // vs[k & 1]) for corner k. Each stream gets whole registers: nothing is staged in memory to be read back.
+    template <int d>
+    void Add(float at, const float (&us)[2], const float (&vs)[2], bool towardPlus, const Engine::Color& color) {
+        constexpr int u = (d + 1) % 3;
+        if (_quads == _room) Grow();
+        const auto vi = static_cast<std::uint32_t>(_quads * 4);
+        const std::uint32_t g = towardPlus ? 0 : 2;
+        const auto component = [&](int k, int c) { return c == d ? at : c == u ? us[k >> 1] : vs[k & 1]; };
+        auto* position = reinterpret_cast<float*>(_vertices + vi);
+        auto* normal = reinterpret_cast<float*>(_normals + vi);
+        auto* tint = reinterpret_cast<float*>(_colors + vi);
+        std::uint32_t* index = _triangles + _quads * 6;
+#if defined(__SSE2__)
+        _mm_storeu_ps(position, _mm_setr_ps(component(0, 0), component(0, 1), component(0, 2), component(1, 0)));
+        _mm_storeu_ps(position + 4, _mm_setr_ps(component(1, 1), component(1, 2), component(2, 0), component(2, 1)));
+        _mm_storeu_ps(position + 8, _mm_setr_ps(component(2, 2), component(3, 0), component(3, 1), component(3, 2)));
+        const __m128* pattern = _normalPattern[towardPlus];
+        _mm_storeu_ps(normal, pattern[0]);
+        _mm_storeu_ps(normal + 4, pattern[1]);
+        _mm_storeu_ps(normal + 8, pattern[2]);
+        const __m128 rgba = _mm_loadu_ps(&color.r);
+        for (int k = 0; k < 4; ++k)
+            _mm_storeu_ps(tint + 4 * k, rgba);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(index),
+                         _mm_setr_epi32(static_cast<int>(vi), static_cast<int>(vi + 3 - g),
+                                        static_cast<int>(vi + 1 + g), static_cast<int>(vi + 3)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(index + 4),
+                         _mm_setr_epi32(static_cast<int>(vi + g), static_cast<int>(vi + 2 - g), 0, 0));
+#else
+        for (int k = 0; k < 4; ++k)
+            for (int c = 0; c < 3; ++c) {
+                position[3 * k + c] = component(k, c);
+                normal[3 * k + c] = c == d ? (towardPlus ? 1.f : -1.f) : 0.f;
+            }
+        for (int k = 0; k < 4; ++k) {
+            tint[4 * k] = color.r, tint[4 * k + 1] = color.g, tint[4 * k + 2] = color.b, tint[4 * k + 3] = color.a;
+        }
+        const std::uint32_t triangle[6] = {vi, vi + 3 - g, vi + 1 + g, vi + 3, vi + g, vi + 2 - g};
+        std::copy_n(triangle, 6, index);
+#endif
         ++_quads;
     }
 
-    void Finish() const {
-        SetLengths();
-        _job.vertIndex = _quads * 4;
+    // The cell coordinates the quads of one axis covered, from its walk.
+    template <int d>
+    void Cover(const CellBox& box) noexcept {
+        if (box.low[0] > box.high[0]) return;
+        for (int k = 0; k < 3; ++k) {
+            const int c = (d + k) % 3;
+            _covered.low[c] = std::min(_covered.low[c], box.low[k]);
+            _covered.high[c] = std::max(_covered.high[c], box.high[k]);
+        }
+    }
+
+    void Finish() {
+        const std::size_t quads = _quads;
+        _job.vertices->resize(quads * 4);
+        _job.normals->resize(quads * 4);
+        _job.colors->resize(quads * 4);
+        _job.triangles->resize(quads * 6);
+        _job.vertIndex = static_cast<int>(_quads * 4);
+        if (_job.extent.Length() < 2 || _quads == 0) return;
+        // A corner component is (k - 0.5) * s for a cell coordinate k (exactly so while coordinates stay below 2^22),
+        // monotonic in k whatever the sign of s.
+        const float s = _job.inputTargetSize;
+        Engine::Vector3 lo, hi;
+        for (int c = 0; c < 3; ++c) {
+            const float a = (static_cast<float>(_covered.low[c]) - 0.5f) * s;
+            const float b = (static_cast<float>(_covered.high[c]) - 0.5f) * s;
+            lo[c] = std::min(a, b);
+            hi[c] = std::max(a, b);
+        }
+        _job.extent[0] = lo;
+        _job.extent[1] = hi;
     }
 
 private:
     // A quad takes 6 indices, the index list's limit comes first.
-    static constexpr int maxQuads = std::numeric_limits<int>::max() / 6;
+    static constexpr std::size_t maxQuads = std::numeric_limits<int>::max() / 6;
 
-    void SetLengths() const {
-        _job.vertices.Resize(_quads * 4, Engine::NativeArrayOptions::UninitializedMemory);
-        _job.normals.Resize(_quads * 4, Engine::NativeArrayOptions::UninitializedMemory);
-        _job.colors.Resize(_quads * 4, Engine::NativeArrayOptions::UninitializedMemory);
-        _job.triangles.Resize(_quads * 6, Engine::NativeArrayOptions::UninitializedMemory);
+    template <class T>
+    static void Grow(std::vector<T>& list, std::size_t kept, std::size_t wanted) {
+        std::vector<T> larger = Engine::MeshBufferPool::Acquire<T>(wanted);
+        larger.resize(std::max(larger.size(), wanted));
+        std::copy_n(list.data(), kept, larger.data());
+        Engine::MeshBufferPool::Release(std::move(list));
+        list = std::move(larger);
     }
 
     void Grow() {
         if (_quads >= maxQuads) throw std::length_error("A greedy mesh holds at most 2^31 - 1 indices");
-        // Growing keeps only the list's length, so the quads written so far are counted in first.
-        SetLengths();
-        const int quads = static_cast<int>(std::min<long long>(std::max(256LL, 2LL * _quads), maxQuads));
-        _job.vertices.Reserve(quads * 4);
-        _job.normals.Reserve(quads * 4);
-        _job.colors.Reserve(quads * 4);
-        _job.triangles.Reserve(quads * 6);
+        const std::size_t quads = _quads;
+        const std::size_t wanted = std::min(std::max<std::size_t>(1024, 2 * quads), maxQuads);
+        if (_job.vertices->size() < wanted * 4) Grow(*_job.vertices, quads * 4, wanted * 4);
+        if (_job.normals->size() < wanted * 4) Grow(*_job.normals, quads * 4, wanted * 4);
+        if (_job.colors->size() < wanted * 4) Grow(*_job.colors, quads * 4, wanted * 4);
+        if (_job.triangles->size() < wanted * 6) Grow(*_job.triangles, quads * 6, wanted * 6);
         Refresh();
     }
 
     void Refresh() noexcept {
-        _vertices = _job.vertices.data();
-        _normals = _job.normals.data();
-        _colors = _job.colors.data();
-        _triangles = _job.triangles.data();
-        const int vertexRoom = std::min({_job.vertices.Capacity(), _job.normals.Capacity(), _job.colors.Capacity()});
-        _capacity = std::min(vertexRoom / 4, _job.triangles.Capacity() / 6);
+        _vertices = _job.vertices->data();
+        _normals = _job.normals->data();
+        _colors = _job.colors->data();
+        _triangles = _job.triangles->data();
+        const std::size_t vertexRoom = std::min({_job.vertices->size(), _job.normals->size(), _job.colors->size()}) / 4;
+        _room = std::min({vertexRoom, _job.triangles->size() / 6, maxQuads});
     }
 
     GreedyMesherJob& _job;
+#if defined(__SSE2__)
+    __m128 _normalPattern[2][3] = {};
+#endif
     Engine::Vector3* _vertices = nullptr;
     Engine::Vector3* _normals = nullptr;
-    Engine::Vector4* _colors = nullptr;
-    int* _triangles = nullptr;
-    int _quads = 0;
-    int _capacity = 0;
+    Engine::Color* _colors = nullptr;
+    std::uint32_t* _triangles = nullptr;
+    std::size_t _quads = 0;
+    std::size_t _room = 0;
+    // In x, y, z order.
+    CellBox _covered;
 };
 
-// What the walk over one axis reads: the grid, its rows of filled flags along u slice by slice, the two face masks
-// of the current plane and the colour of every palette index.
+// What the walk over one axis reads: the grid, its rows of filled flags along u slice by slice (and an empty slice
+// for outside the grid), the two face masks of the current plane and the colour of every palette index.
 struct AxisWalk {
     const Voxel* cells;
     Engine::Vector3Int size;
@@ -281,7 +369,8 @@ struct AxisWalk {
     int wordsU;
     Word* plus;
     Word* minus;
-    const Engine::Vector4* colors;
+    const Word* empty;
+    const Engine::Color* colors;
     float scale;
 };
 
@@ -298,24 +387,22 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
     const std::ptrdiff_t sliceWords = static_cast<std::ptrdiff_t>(sv) * wordsU;
     Word* const plus = walk.plus;
     Word* const minus = walk.minus;
-    Engine::Vector3 toward;
-    toward[d] = 1.f;
-    const Engine::Vector3 plusNormal = toward * 1.f;
-    const Engine::Vector3 minusNormal = toward * -1.f;
+    writer.StartAxis(d);
+    CellBox box;
     const float s = walk.scale;
 
     for (int plane = 0; plane <= walk.size[d]; ++plane) {
-        const Word* below = plane > 0 ? walk.rows + (plane - 1) * sliceWords : nullptr;
-        const Word* above = plane < walk.size[d] ? walk.rows + plane * sliceWords : nullptr;
+        // Outside the grid the slice is empty; without branches in them the loops vectorise.
+        const Word* below = plane > 0 ? walk.rows + (plane - 1) * sliceWords : walk.empty;
+        const Word* above = plane < walk.size[d] ? walk.rows + plane * sliceWords : walk.empty;
         Word any = 0;
-        for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
-            const Word b = below ? below[n] : 0;
-            const Word a = above ? above[n] : 0;
-            plus[n] = b & ~a;
-            minus[n] = a & ~b;
-            any |= b ^ a;
-        }
+        for (std::ptrdiff_t n = 0; n < sliceWords; ++n)
+            any |= below[n] ^ above[n];
         if (any == 0) continue;
+        for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
+            plus[n] = below[n] & ~above[n];
+            minus[n] = above[n] & ~below[n];
+        }
 
         const float planeAt = static_cast<float>(plane) - 0.5f;
         for (int j = 0; j < sv; ++j) {
@@ -346,22 +433,18 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
                     for (int l = 0; l < h; ++l)
                         ClearRange<oneWord>(sideRows + (j + l) * wordsU, i, w);
 
-                    // Corners bottom-left, bottom-right (+v), top-left (+u), top-right, each scaled as a whole.
+                    // Corner coordinates, each scaled as a whole. Faces toward +d belong to the cell below the plane
+                    // and wind the other way round.
                     const float u0 = static_cast<float>(i) - 0.5f, v0 = static_cast<float>(j) - 0.5f;
-                    const float u1 = u0 + static_cast<float>(w), v1 = v0 + static_cast<float>(h);
-                    Engine::Vector3 corners[4];
-                    for (Engine::Vector3& corner : corners)
-                        corner[d] = planeAt * s;
-                    corners[0][u] = u0 * s, corners[0][v] = v0 * s;
-                    corners[1][u] = u0 * s, corners[1][v] = v1 * s;
-                    corners[2][u] = u1 * s, corners[2][v] = v0 * s;
-                    corners[3][u] = u1 * s, corners[3][v] = v1 * s;
-                    // Faces toward +d belong to the cell below the plane and wind the other way round.
-                    writer.Add(corners, isPlus ? -1 : 1, isPlus ? plusNormal : minusNormal, walk.colors[color]);
+                    const float us[2] = {u0 * s, (u0 + static_cast<float>(w)) * s};
+                    const float vs[2] = {v0 * s, (v0 + static_cast<float>(h)) * s};
+                    writer.Add<d>(planeAt * s, us, vs, isPlus, walk.colors[color]);
+                    box.Widen(plane, i, i + w, j, j + h);
                 }
             }
         }
     }
+    writer.Cover<d>(box);
 }
 
 template <int d>
@@ -374,18 +457,18 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
 
 } // namespace
 
-int GreedyMesherJob::GetMaskLength(Engine::Vector3Int length) noexcept {
-    const int largest = std::max({length.x, length.y, length.z});
-    return largest * largest;
-}
-
 void GreedyMesherJob::Execute() {
+    if (!vertices || !triangles || !normals || !colors)
+        throw std::invalid_argument("A greedy job needs all four output lists");
     vertIndex = 0;
-    vertices.Clear();
-    triangles.Clear();
-    normals.Clear();
-    colors.Clear();
-    if (inputSize.x <= 0 || inputSize.y <= 0 || inputSize.z <= 0 || startD >= endD) return;
+    if (extent.Length() >= 2) extent[0] = extent[1] = Engine::Vector3();
+    const auto clearLists = [this] {
+        vertices->clear();
+        triangles->clear();
+        normals->clear();
+        colors->clear();
+    };
+    if (inputSize.x <= 0 || inputSize.y <= 0 || inputSize.z <= 0 || startD >= endD) return clearLists();
 
     const Engine::Vector3Int size = inputSize;
     const int words[3] = {WordsFor(size.x), WordsFor(size.y), WordsFor(size.z)};
@@ -399,12 +482,17 @@ void GreedyMesherJob::Execute() {
     std::size_t planeWords = 0;
     for (int d = 0; d < 3; ++d)
         planeWords = std::max(planeWords, static_cast<std::size_t>(size[(d + 2) % 3]) * words[(d + 1) % 3]);
-    std::vector<Word>& scratch = Scratch(alongX + alongY + alongZ + 2 * planeWords);
-    Word* rowsX = scratch.data();
+    GreedyScratch own;
+    GreedyScratch& memory = scratch ? *scratch : own;
+    if (memory.rows.size() < alongX + alongY + alongZ + 3 * planeWords)
+        memory.rows.resize(alongX + alongY + alongZ + 3 * planeWords);
+    Word* rowsX = memory.rows.data();
     Word* rowsY = rowsX + alongX;
     Word* rowsZ = rowsY + alongY;
     Word* plus = rowsZ + alongZ;
     Word* minus = plus + planeWords;
+    Word* empty = minus + planeWords;
+    std::fill_n(empty, planeWords, Word{0});
 
     const Voxel* cells = inputVoxels.data();
     BuildRowsAlongX(cells, size, words[0], rowsX);
@@ -420,21 +508,32 @@ void GreedyMesherJob::Execute() {
                           rowsZ + static_cast<std::ptrdiff_t>(y) * size.x * words[2], words[2]);
 
     // Colour indices the palette lacks map to the stand-in, so the walk looks colours up without a check.
-    std::array<Engine::Vector4, 256> colorOf;
-    colorOf.fill(missingColor);
-    std::copy_n(inputPalette.data(), std::min(inputPalette.Length(), 256), colorOf.begin());
-
-    QuadWriter writer(*this);
-    const AxisWalk walk{cells, size, nullptr, 0, plus, minus, colorOf.data(), inputTargetSize};
-    for (int d = firstAxis; d < lastAxis; ++d) {
-        AxisWalk axis = walk;
-        axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
-        axis.wordsU = words[(d + 1) % 3];
-        if (d == 0) WalkAxis<0>(axis, writer);
-        if (d == 1) WalkAxis<1>(axis, writer);
-        if (d == 2) WalkAxis<2>(axis, writer);
+    std::array<Engine::Color, 256> colorOf;
+    colorOf.fill(Engine::Color(missingColor.x, missingColor.y, missingColor.z, missingColor.w));
+    for (int c = 0; c < std::min(inputPalette.Length(), 256); ++c) {
+        const Engine::Vector4& entry = inputPalette[c];
+        colorOf[static_cast<std::size_t>(c)] = Engine::Color(entry.x, entry.y, entry.z, entry.w);
     }
-    writer.Finish();
+
+    const AxisWalk walk{cells, size, nullptr, 0, plus, minus, empty, colorOf.data(), inputTargetSize};
+    try {
+        QuadWriter writer(*this);
+        for (int d = firstAxis; d < lastAxis; ++d) {
+            AxisWalk axis = walk;
+            axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
+            axis.wordsU = words[(d + 1) % 3];
+            if (d == 0) WalkAxis<0>(axis, writer);
+            if (d == 1) WalkAxis<1>(axis, writer);
+            if (d == 2) WalkAxis<2>(axis, writer);
+        }
+        writer.Finish();
+    } catch (...) {
+        // Lists holding part of a mesh, or the last one, must not pass for this one.
+        clearLists();
+        memory.Trim();
+        throw;
+    }
+    memory.Trim();
 }
 
 } // namespace Krumbel

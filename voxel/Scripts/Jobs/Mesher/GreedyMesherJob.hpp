@@ -1,14 +1,19 @@
 #pragma once
 // Turns a voxel grid into quads over its visible faces, merging coplanar neighbours of one colour and side into
-// rectangles, for the axes [startD, endD). Output goes to four shared lists: positions, indices, normals, colours.
+// rectangles, for the axes [startD, endD). Output goes to four lists in the form a mesh keeps them, so the mesh
+// can take them over as they are: positions, indices, normals, colours.
 
 #include "voxel/Scripts/Data/Voxel.hpp"
+#include "voxel/Scripts/Jobs/Mesher/GreedyScratch.hpp"
 
+#include "engine/core/Color.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/core/Vector3Int.hpp"
 #include "engine/core/Vector4.hpp"
 #include "engine/jobs/NativeArray.hpp"
-#include "engine/jobs/NativeList.hpp"
+
+#include <cstdint>
+#include <vector>
 
 namespace Krumbel {
 
@@ -18,12 +23,17 @@ struct GreedyMesherJob {
     Engine::NativeArray<Engine::Vector4>::ReadOnly inputPalette;
     Engine::Vector3Int inputSize;
     float inputTargetSize = 1.f;
-    Engine::NativeList<Engine::Vector3>::View vertices;
-    Engine::NativeList<int>::View triangles;
-    Engine::NativeList<Engine::Vector3>::View normals;
-    Engine::NativeList<Engine::Vector4>::View colors;
-    // Lent by the mesher; the walk finds faces in rows of 64-cell bit words held in per-thread scratch instead.
-    Engine::NativeArray<Voxel>::View mask;
+    // Owned by the caller, which keeps them alive while the job runs. A list short of room is replaced by a
+    // recycled mesh buffer, so lists a mesh took over are simply refilled.
+    std::vector<Engine::Vector3>* vertices = nullptr;
+    std::vector<std::uint32_t>* triangles = nullptr;
+    std::vector<Engine::Vector3>* normals = nullptr;
+    std::vector<Engine::Color>* colors = nullptr;
+    // Optional: the smallest and largest position components (two elements), for bounds without another pass;
+    // both zero when no quad was emitted.
+    Engine::NativeArray<Engine::Vector3>::View extent;
+    // Optional: memory kept between runs by the owner; without it a run allocates its own.
+    GreedyScratch* scratch = nullptr;
     int startD = 0;
     int endD = 3;
 
@@ -34,9 +44,6 @@ struct GreedyMesherJob {
     // Quads come axis by axis, plane by plane and in row order within a plane, exactly as a cell-by-cell walk of a
     // per-slice mask would emit them.
     void Execute();
-
-    // Cells each mask needs: the largest length squared, so one mask serves every slice of every axis.
-    static int GetMaskLength(Engine::Vector3Int length) noexcept;
 };
 
 } // namespace Krumbel

@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/MeshBufferPool.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -25,10 +26,7 @@ std::shared_ptr<Engine::Mesh> MesherBase::GetMeshFromJob() {
     throw std::logic_error("Get Mesh method not implemented!");
 }
 
-MesherBase::OutputLists::OutputLists(Engine::Vector3Int length)
-    : vertices(Engine::Allocator::Persistent), triangles(Engine::Allocator::Persistent),
-      colors(Engine::Allocator::Persistent), normals(Engine::Allocator::Persistent),
-      mask(GetMaskLength(length), Engine::Allocator::Persistent) {}
+MesherBase::OutputLists::OutputLists() : extent(2, Engine::Allocator::Persistent) {}
 
 GreedyMesherJob MesherBase::OutputLists::Job(Engine::NativeArray<Voxel>::ReadOnly voxels, Engine::Vector3Int length,
                                              float voxelSize, int startD, int endD) {
@@ -36,22 +34,24 @@ GreedyMesherJob MesherBase::OutputLists::Job(Engine::NativeArray<Voxel>::ReadOnl
     job.inputVoxels = voxels;
     job.inputSize = length;
     job.inputTargetSize = voxelSize;
-    job.vertices = vertices;
-    job.triangles = triangles;
-    job.normals = normals;
-    job.colors = colors;
-    job.mask = mask;
+    job.vertices = &vertices;
+    job.triangles = &triangles;
+    job.normals = &normals;
+    job.colors = &colors;
+    job.extent = extent;
+    job.scratch = &scratch;
     job.startD = startD;
     job.endD = endD;
     return job;
 }
 
 void MesherBase::OutputLists::Dispose() noexcept {
-    vertices.Dispose();
-    triangles.Dispose();
-    colors.Dispose();
-    normals.Dispose();
-    mask.Dispose();
+    Engine::MeshBufferPool::Release(std::move(vertices));
+    Engine::MeshBufferPool::Release(std::move(triangles));
+    Engine::MeshBufferPool::Release(std::move(colors));
+    Engine::MeshBufferPool::Release(std::move(normals));
+    extent.Dispose();
+    scratch = GreedyScratch();
 }
 
 void MesherBase::RequireLength(const VoxelData& data, Engine::Vector3Int length) {

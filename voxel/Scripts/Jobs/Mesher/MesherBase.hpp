@@ -1,5 +1,5 @@
 #pragma once
-// What both greedy meshers share: the empty-grid shortcut of Prepare, the output lists and mask of one greedy job,
+// What both greedy meshers share: the empty-grid shortcut of Prepare, the output lists and scratch of one greedy job,
 // and turning finished mesh data into a mesh with the bounds the mesh job computed.
 
 #include "voxel/Scripts/Data/VoxelJob.hpp"
@@ -9,7 +9,9 @@
 #include "engine/core/Vector3Int.hpp"
 #include "engine/render/Mesh.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Krumbel {
 
@@ -22,8 +24,6 @@ public:
     std::shared_ptr<Engine::Mesh> CompleteMeshBuilding() override;
     void Dispose() noexcept override { VoxelJob::Dispose(); }
 
-    static int GetMaskLength(Engine::Vector3Int length) noexcept { return GreedyMesherJob::GetMaskLength(length); }
-
     // The update flags of applying mesh data: no index validation, bone-bounds reset, user notification or bounds
     // recalculation, since the job wrote valid indices and computed the bounds itself.
     static constexpr Engine::MeshUpdateFlags noUpdateFlags =
@@ -34,21 +34,25 @@ protected:
     virtual void PrepareMesher(const VoxelData&) {}
     virtual std::shared_ptr<Engine::Mesh> GetMeshFromJob();
 
-    // The output of one greedy job: four lists and the slice mask, owned here, lent to the jobs as views.
+    // The output of one greedy job: four lists, the extent of their positions and the job's scratch, owned here
+    // and lent to the jobs, which keep pointers to them (so the owner stays in place).
     struct OutputLists {
-        Engine::NativeList<Engine::Vector3> vertices;
-        Engine::NativeList<int> triangles;
-        Engine::NativeList<Engine::Vector4> colors;
-        Engine::NativeList<Engine::Vector3> normals;
-        Engine::NativeArray<Voxel> mask;
+        std::vector<Engine::Vector3> vertices;
+        std::vector<std::uint32_t> triangles;
+        std::vector<Engine::Color> colors;
+        std::vector<Engine::Vector3> normals;
+        Engine::NativeArray<Engine::Vector3> extent;
+        GreedyScratch scratch;
 
-        explicit OutputLists(Engine::Vector3Int length);
+        OutputLists();
+        OutputLists(const OutputLists&) = delete;
+        OutputLists& operator=(const OutputLists&) = delete;
         GreedyMesherJob Job(Engine::NativeArray<Voxel>::ReadOnly voxels, Engine::Vector3Int length, float voxelSize,
                             int startD, int endD);
         void Dispose() noexcept;
     };
 
-    // A mesher serves the grid size it was made for; other data would overrun its copy and masks.
+    // A mesher serves the grid size it was made for; other data would overrun its copy of the cells.
     static void RequireLength(const VoxelData& data, Engine::Vector3Int length);
     // Moves the data into a new mesh (releasing it) and sets the bounds from centre and size.
     static std::shared_ptr<Engine::Mesh> ApplyMeshData(Engine::MeshDataArray& data,

@@ -7,24 +7,26 @@
 namespace Krumbel {
 
 TripleGreedyMesher::TripleGreedyMesher(float voxelSize, const VoxelData& data)
-    : _lists{OutputLists(data.length), OutputLists(data.length), OutputLists(data.length)},
-      _voxels(data.voxels.Length(), Engine::Allocator::Persistent), _boundValues(2, Engine::Allocator::Persistent),
+    : _voxels(data.voxels.Length(), Engine::Allocator::Persistent), _boundValues(2, Engine::Allocator::Persistent),
       _length(data.length) {
     for (int d = 0; d < 3; ++d)
         _greedyJobs[static_cast<std::size_t>(d)] =
             _lists[static_cast<std::size_t>(d)].Job(_voxels, _length, voxelSize, d, d + 1);
-    _meshJob.vert1 = _lists[0].vertices;
-    _meshJob.tris1 = _lists[0].triangles;
-    _meshJob.colors1 = _lists[0].colors;
-    _meshJob.normals1 = _lists[0].normals;
-    _meshJob.vert2 = _lists[1].vertices;
-    _meshJob.tris2 = _lists[1].triangles;
-    _meshJob.colors2 = _lists[1].colors;
-    _meshJob.normals2 = _lists[1].normals;
-    _meshJob.vert3 = _lists[2].vertices;
-    _meshJob.tris3 = _lists[2].triangles;
-    _meshJob.colors3 = _lists[2].colors;
-    _meshJob.normals3 = _lists[2].normals;
+    _meshJob.vert1 = &_lists[0].vertices;
+    _meshJob.tris1 = &_lists[0].triangles;
+    _meshJob.colors1 = &_lists[0].colors;
+    _meshJob.normals1 = &_lists[0].normals;
+    _meshJob.vert2 = &_lists[1].vertices;
+    _meshJob.tris2 = &_lists[1].triangles;
+    _meshJob.colors2 = &_lists[1].colors;
+    _meshJob.normals2 = &_lists[1].normals;
+    _meshJob.vert3 = &_lists[2].vertices;
+    _meshJob.tris3 = &_lists[2].triangles;
+    _meshJob.colors3 = &_lists[2].colors;
+    _meshJob.normals3 = &_lists[2].normals;
+    _meshJob.extent1 = _lists[0].extent;
+    _meshJob.extent2 = _lists[1].extent;
+    _meshJob.extent3 = _lists[2].extent;
     _meshJob.dataArray = &_meshData;
     _meshJob.boundsValues = _boundValues;
 }
@@ -42,7 +44,7 @@ void TripleGreedyMesher::CompleteGreedyJobs() {
 
 bool TripleGreedyMesher::HasVertices() const noexcept {
     for (const OutputLists& lists : _lists)
-        if (lists.vertices.Length() > 0) return true;
+        if (!lists.vertices.empty()) return true;
     return false;
 }
 
