@@ -14,6 +14,7 @@
 namespace Krumbel {
 
 ENGINE_REGISTER_COMPONENT(ClickToDestroyDemo);
+ENGINE_REGISTER_HANDLER(ClickToDestroyDemo, ResetB);
 
 namespace {
 
