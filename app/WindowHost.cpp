@@ -1,5 +1,6 @@
 #include "app/WindowHost.hpp"
 
+#include "app/FramePacer.hpp"
 #include "app/FrameTimeReport.hpp"
 
 #include "engine/core/Application.hpp"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 namespace Vantor::Host {
 
@@ -31,6 +33,7 @@ WindowRun RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options,
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     FrameTimeReport frameTimes;
+    FramePacer pacer;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const auto now = Clock::now();
         // A long stall (a dragged window, a breakpoint) is not time the game lived through.
@@ -45,6 +48,7 @@ WindowRun RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options,
         }
         if (input.quitRequested()) break;
         window->Present();
+        std::this_thread::sleep_until(pacer.Next(Engine::Application::targetFrameRate(), Clock::now()));
     }
     // GL objects die while their context still lives.
     runtime.RemoveSystem<Engine::GlSceneRenderer>();

@@ -170,7 +170,8 @@ void BM_MesherMemory(benchmark::State& state) {
     const VoxelData& data = GridOf(static_cast<Shape>(state.range(0)), static_cast<int>(state.range(1)));
     const auto inUse = [] {
         Engine::MeshBufferPool::Clear();
-        return static_cast<double>(mallinfo2().uordblks);
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
     };
     double kept = 0, left = 0;
     for (auto _ : state) {

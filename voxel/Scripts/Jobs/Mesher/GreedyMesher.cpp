@@ -44,7 +44,8 @@ void GreedyMesher::StartBuildMesh() {
 
 std::shared_ptr<Engine::Mesh> GreedyMesher::GetMeshFromJob() {
     _greedyJobHandle.Complete();
-    if (!HasVertices() && !_handedOver) return EmptyMesh();
+    // Lists handed over belong to the mesh job until it completes.
+    if (!_handedOver && !HasVertices()) return EmptyMesh();
     _meshJobHandle.Complete();
     return ApplyMeshData(_meshData, _boundValues);
 }

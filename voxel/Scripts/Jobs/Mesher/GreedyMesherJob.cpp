@@ -218,7 +218,7 @@ struct CellBox {
 // comparing floats per quad.
 class QuadWriter {
 public:
-    explicit QuadWriter(GreedyMesherJob& job) : _job(job) { Refresh(); }
+    QuadWriter(GreedyMesherJob& job, std::size_t expected) : _job(job), _expected(expected) { Refresh(); }
 
     // Normals of the axis being walked: four unit steps (toward -d, then +d) as three registers of floats; set
     // component by component, so the other two stay +0.
@@ -317,23 +317,33 @@ private:
     // A quad takes 6 indices, the index list's limit comes first.
     static constexpr std::size_t maxQuads = std::numeric_limits<int>::max() / 6;
 
+    // Room grows a chunk of quads at a time, so what a list value-initialises is written over while still in cache;
+    // the buffer itself grows by doubling (into a recycled one when a spare fits), so copies stay few.
+    static constexpr std::size_t chunkQuads = 2048;
+
     template <class T>
-    static void Grow(std::vector<T>& list, std::size_t kept, std::size_t wanted) {
-        std::vector<T> larger = Engine::MeshBufferPool::Acquire<T>(wanted);
-        larger.resize(std::max(larger.size(), wanted));
-        std::copy_n(list.data(), kept, larger.data());
-        Engine::MeshBufferPool::Release(std::move(list));
-        list = std::move(larger);
+    static void Extend(std::vector<T>& list, std::size_t kept, std::size_t wanted) {
+        if (list.capacity() < wanted) {
+            std::vector<T> larger = Engine::MeshBufferPool::Acquire<T>(std::max(wanted, 2 * list.capacity()));
+            const auto written = list.begin() + static_cast<std::ptrdiff_t>(kept);
+            if (larger.size() < kept)
+                larger.assign(list.begin(), written);
+            else
+                std::copy(list.begin(), written, larger.begin());
+            Engine::MeshBufferPool::Release(std::move(list));
+            list = std::move(larger);
+        }
+        if (list.size() < wanted) list.resize(wanted);
     }
 
     void Grow() {
         if (_quads >= maxQuads) throw std::length_error("A greedy mesh holds at most 2^31 - 1 indices");
         const std::size_t quads = _quads;
-        const std::size_t wanted = std::min(std::max<std::size_t>(1024, 2 * quads), maxQuads);
-        if (_job.vertices->size() < wanted * 4) Grow(*_job.vertices, quads * 4, wanted * 4);
-        if (_job.normals->size() < wanted * 4) Grow(*_job.normals, quads * 4, wanted * 4);
-        if (_job.colors->size() < wanted * 4) Grow(*_job.colors, quads * 4, wanted * 4);
-        if (_job.triangles->size() < wanted * 6) Grow(*_job.triangles, quads * 6, wanted * 6);
+        const std::size_t wanted = std::min(std::max(quads + chunkQuads, _expected), maxQuads);
+        Extend(*_job.vertices, quads * 4, wanted * 4);
+        Extend(*_job.normals, quads * 4, wanted * 4);
+        Extend(*_job.colors, quads * 4, wanted * 4);
+        Extend(*_job.triangles, quads * 6, wanted * 6);
         Refresh();
     }
 
@@ -354,6 +364,7 @@ private:
     Engine::Vector3* _normals = nullptr;
     Engine::Color* _colors = nullptr;
     std::uint32_t* _triangles = nullptr;
+    std::size_t _expected;
     std::size_t _quads = 0;
     std::size_t _room = 0;
     // In x, y, z order.
@@ -517,7 +528,7 @@ void GreedyMesherJob::Execute() {
 
     const AxisWalk walk{cells, size, nullptr, 0, plus, minus, empty, colorOf.data(), inputTargetSize};
     try {
-        QuadWriter writer(*this);
+        QuadWriter writer(*this, memory.lastQuads);
         for (int d = firstAxis; d < lastAxis; ++d) {
             AxisWalk axis = walk;
             axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
@@ -527,6 +538,7 @@ void GreedyMesherJob::Execute() {
             if (d == 2) WalkAxis<2>(axis, writer);
         }
         writer.Finish();
+        memory.lastQuads = static_cast<std::size_t>(vertIndex / 4);
     } catch (...) {
         // Lists holding part of a mesh, or the last one, must not pass for this one.
         clearLists();

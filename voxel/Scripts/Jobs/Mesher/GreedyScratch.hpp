@@ -14,6 +14,9 @@ public:
     static constexpr std::size_t keptBytes = std::size_t{2} << 20;
 
     std::vector<std::uint64_t> rows;
+    // Quads of the last run: the next one sizes its lists for as many at once, so lists taken from spare mesh
+    // buffers keep the size a mesh of these cells needs rather than doubling their way there.
+    std::size_t lastQuads = 0;
 
     std::size_t Bytes() const noexcept { return rows.capacity() * sizeof(std::uint64_t); }
     // Called after a run: gives the memory back when holding it would pass the bound.
