@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsBody.hpp"
 #include "engine/render/Mesh.hpp"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <btBulletDynamicsCommon.h>
@@ -115,8 +116,10 @@ bool ChildLayersCollide(const btCollisionShape* a, const btCollisionShape* b) {
 
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        const Actor* a = ActorOf(static_cast<btCollisionObject*>(proxy0->m_clientObject));
-        const Actor* b = ActorOf(static_cast<btCollisionObject*>(proxy1->m_clientObject));
+        const auto* objectA = static_cast<btCollisionObject*>(proxy0->m_clientObject);
+        const auto* objectB = static_cast<btCollisionObject*>(proxy1->m_clientObject);
+        const Actor* a = ActorOf(objectA);
+        const Actor* b = ActorOf(objectB);
         if (!a || !b) return true;
         if (a->body && a->body == b->body) return false; // a body never meets its own colliders
         const bool trigger = a->kind == ActorKind::Trigger || b->kind == ActorKind::Trigger;
@@ -124,7 +127,8 @@ struct PairFilter : btOverlapFilterCallback {
         // Kinematic and static solids pass through each other; a trigger reports them all.
         if (!a->dynamic() && !b->dynamic() && !trigger) return false;
         if (a->kind == ActorKind::Trigger && b->kind == ActorKind::Trigger) return false;
-        return true;
+        // Actors of one collider collide through that collider's own shape, so no child callback sees their layers.
+        return ChildLayersCollide(objectA->getCollisionShape(), objectB->getCollisionShape());
     }
 };
 
@@ -172,6 +176,7 @@ struct PhysicsWorld::Impl {
         world.setGravity(btVector3(0, 0, 0));
         gContactAddedCallback = OnContactAdded;
         gCompoundCompoundChildShapePairCallback = ChildLayersCollide;
+        gCompoundChildShapePairCallback = ChildLayersCollide;
     }
 
     ~Impl() {
@@ -331,12 +336,20 @@ struct PhysicsWorld::Impl {
             }
             actor->children.push_back(std::move(entry));
         }
+        // One collider placed at the actor's own frame needs no compound around it in the collision pass, which
+        // lets its pairs go straight to the shape-pair algorithms; the compound still serves queries and inertia.
+        btCollisionShape* shape = &actor->compound;
+        if (actor->children.size() == 1 && actor->compound.getNumChildShapes() == 1) {
+            const btTransform& local = actor->compound.getChildTransform(0);
+            if (local.getOrigin().isZero() && local.getBasis() == btMatrix3x3::getIdentity())
+                shape = actor->compound.getChildShape(0);
+        }
         const btTransform start(ToBt(frame.rotation()), ToBt(frame.position()));
         actor->pose = frame.position();
         actor->rotation = frame.rotation();
         actor->stepPosition = actor->pose;
         if (want.kind == ActorKind::Body) {
-            btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &actor->compound);
+            btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape);
             info.m_startWorldTransform = start;
             auto rigid = std::make_unique<btRigidBody>(info);
             rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -347,7 +360,7 @@ struct PhysicsWorld::Impl {
             world.addRigidBody(static_cast<btRigidBody*>(actor->object.get()));
         } else {
             auto object = std::make_unique<btCollisionObject>();
-            object->setCollisionShape(&actor->compound);
+            object->setCollisionShape(shape);
             object->setWorldTransform(start);
             object->setUserPointer(actor.get());
             int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;

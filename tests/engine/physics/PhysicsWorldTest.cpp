@@ -14,6 +14,7 @@
 #include "engine/render/Camera.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
 
+#include <array>
 #include <thread>
 
 namespace Engine {
@@ -160,13 +161,24 @@ TEST_F(PhysicsWorldTest, SeparatedLayersNeverTouch) {
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
     auto& ground = Ground();
     ground.layer(8);
-    auto& through = Ball(Vector3(-2, 2, 0));
-    through.sceneObject().layer(9);
-    auto& counter = through.sceneObject().AddComponent<ContactCounter>();
-    auto& resting = Ball(Vector3(2, 2, 0));
+    // A centred collider, an off-centre one and two on one body each reach the simulation by another path.
+    auto& centred = Ball(Vector3(-3, 2, 0));
+    auto& offCentre = Ball(Vector3(-1, 2, 0));
+    offCentre.GetComponent<SphereCollider>()->center = Vector3(0, 0.2f, 0);
+    auto& twoColliders = Ball(Vector3(1, 2, 0));
+    twoColliders.sceneObject().AddComponent<SphereCollider>().center = Vector3(0.3f, 0, 0);
+    const std::array<PhysicsBody*, 3> through{&centred, &offCentre, &twoColliders};
+    for (PhysicsBody* body : through) {
+        body->sceneObject().layer(9);
+        body->sceneObject().AddComponent<ContactCounter>();
+    }
+    auto& resting = Ball(Vector3(3, 2, 0));
     StepFrames(90);
-    EXPECT_LT(through.transform().position().y, -2.f);
-    EXPECT_EQ(counter.collisionEnter, 0);
+    for (PhysicsBody* body : through) {
+        SCOPED_TRACE(body->transform().position().x);
+        EXPECT_LT(body->transform().position().y, -2.f);
+        EXPECT_EQ(body->sceneObject().GetComponent<ContactCounter>()->collisionEnter, 0);
+    }
     EXPECT_NEAR(resting.transform().position().y, 0.5f, 0.05f);
 }
 
