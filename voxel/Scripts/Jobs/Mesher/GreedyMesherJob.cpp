@@ -415,6 +415,14 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
             minus[n] = above[n] & ~below[n];
         }
 
+        // The quads of a plane cover its faces exactly, so their box is the faces' box, widened once a word
+        // rather than once a quad (and before the walk clears what it has covered).
+        for (int j = 0; j < sv; ++j)
+            for (int wi = 0; wi < wordsU; ++wi)
+                if (const Word faces = plus[j * wordsU + wi] | minus[j * wordsU + wi])
+                    box.Widen(plane, wi * wordBits + std::countr_zero(faces),
+                              wi * wordBits + wordBits - std::countl_zero(faces), j, j + 1);
+
         const float planeAt = static_cast<float>(plane) - 0.5f;
         for (int j = 0; j < sv; ++j) {
             Word* plusRow = plus + j * wordsU;
@@ -450,7 +458,6 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
                     const float us[2] = {u0 * s, (u0 + static_cast<float>(w)) * s};
                     const float vs[2] = {v0 * s, (v0 + static_cast<float>(h)) * s};
                     writer.Add<d>(planeAt * s, us, vs, isPlus, walk.colors[color]);
-                    box.Widen(plane, i, i + w, j, j + h);
                 }
             }
         }
