@@ -431,9 +431,12 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
                 while (const Word found = plusRow[wi] | minusRow[wi]) {
                     const int bit = std::countr_zero(found);
                     const int i = wi * wordBits + bit;
-                    const bool isPlus = (plusRow[wi] >> bit & 1) != 0;
-                    Word* sideRows = isPlus ? plus : minus;
-                    const Voxel* row = walk.cells + (isPlus ? plane - 1 : plane) * stride[d] + j * strideV;
+                    // Plus and minus faces mix at random on rough grids: the side is picked by arithmetic, not by
+                    // a branch that would be mispredicted half the time.
+                    const int side = static_cast<int>(plusRow[wi] >> bit & 1);
+                    const bool isPlus = side != 0;
+                    Word* sideRows = minus + (plus - minus) * side;
+                    const Voxel* row = walk.cells + (plane - side) * stride[d] + j * strideV;
                     const std::uint8_t color = row[i * strideU].color;
 
                     const int run = RunFrom<oneWord>(sideRows + j * wordsU, i, wordsU);
