@@ -1,4 +1,5 @@
 #include "app/WindowHost.hpp"
+#include "app/FramePacer.hpp"
 
 #include "engine/core/Application.hpp"
 #include "engine/input/Input.hpp"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace Vantor::Host {
 
@@ -27,6 +29,7 @@ WindowRun RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options,
     bool screenshotSaved = options.screenshot.empty();
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    FramePacer pacer;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const auto now = Clock::now();
         // A long stall (a dragged window, a breakpoint) is not time the game lived through.
@@ -41,6 +44,7 @@ WindowRun RunWindowed(Engine::Runtime& runtime, const WindowRunOptions& options,
         }
         if (input.quitRequested()) break;
         window->Present();
+        std::this_thread::sleep_until(pacer.Next(Engine::Application::targetFrameRate(), Clock::now()));
     }
     // GL objects die while their context still lives.
     runtime.RemoveSystem<Engine::GlSceneRenderer>();

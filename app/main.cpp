@@ -7,6 +7,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/jobs/JobSystem.hpp"
+#include "engine/save/DataFolder.hpp"
+#include "engine/save/DataFolderLock.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,6 +50,15 @@ int main(int argc, char** argv) {
         return HostArguments::UsageStatus;
     }
     const Vantor::Host::HostOptions& options = *parsed;
+    // Taken before anything is read or written, so that a refused second game changes nothing.
+    const std::filesystem::path dataFolder =
+        options.runtime.dataFolder.empty() ? Engine::DataFolder::FromEnvironment() : options.runtime.dataFolder;
+    const Engine::DataFolderLock dataLock(dataFolder);
+    if (!dataLock.isHeld()) {
+        std::cerr << "game: the data folder " << dataFolder.string()
+                  << " is in use by another running game; close that one first (nothing was changed)\n";
+        return EXIT_FAILURE;
+    }
     Engine::Runtime runtime(options.runtime);
     if (runtime.buildList().empty()) {
         Engine::Log::Error("The build list has no scenes to run.");

@@ -87,33 +87,32 @@ private:
     std::vector<std::uint8_t> _cells;
 };
 
-// A round keep with darker courses every eight layers and battlements on top.
+// Two round towers with battlements joined by a wall; no deeper than one body's carve reaches front to back.
 Grid Tower() {
-    Grid grid(18, 18, 48);
-    const float centre = 8.5f;
-    for (int z = 0; z < 44; ++z)
-        for (int y = 0; y < 18; ++y)
-            for (int x = 0; x < 18; ++x) {
-                const float radius = std::hypot(x - centre, y - centre);
-                const float limit = z < 4 ? 8.6f : 7.6f; // a wider plinth
-                if (radius <= limit) grid.Set(x, y, z, z % 8 == 7 ? DarkStone : Stone);
-            }
-    for (int y = 0; y < 18; ++y)
-        for (int x = 0; x < 18; ++x) {
-            const float radius = std::hypot(x - centre, y - centre);
-            const bool merlon = ((x + y) / 3) % 2 == 0;
-            if (radius <= 7.6f && radius > 5.6f && merlon) grid.Fill(x, y, 44, x + 1, y + 1, 48, DarkStone);
-        }
+    Grid grid(26, 13, 20);
+    const float centreY = 6.f;
+    for (const float centreX : {6.f, 19.f})
+        for (int z = 0; z < 20; ++z)
+            for (int y = 0; y < 13; ++y)
+                for (int x = 0; x < 26; ++x) {
+                    const float radius = std::hypot(x - centreX, y - centreY);
+                    const bool merlon = ((x + y) / 2) % 2 == 0;
+                    const bool body = z < 17 && radius <= 6.f;
+                    const bool battlement = z >= 17 && radius <= 6.f && radius > 4.2f && merlon;
+                    if (body || battlement) grid.Set(x, y, z, z % 5 == 4 || z >= 17 ? DarkStone : Stone);
+                }
+    grid.Fill(6, 3, 0, 20, 9, 13, Stone);
     return grid;
 }
 
-// Two pillars carrying a half-round arch with a gold keystone.
+// Two broad pillars carrying a half-round arch with a gold keystone; the opening is narrower than a body's carve,
+// so a drop through it still bites the pillars.
 Grid Arch() {
-    Grid grid(40, 10, 34);
-    grid.Fill(0, 0, 0, 40, 10, 2, DarkSand);
-    const float cx = 19.5f, cz = 18.f, inner = 12.f, outer = 19.5f;
-    for (int z = 2; z < 34; ++z)
-        for (int x = 0; x < 40; ++x) {
+    Grid grid(26, 10, 22);
+    grid.Fill(0, 0, 0, 26, 10, 2, DarkSand);
+    const float cx = 12.5f, cz = 11.f, inner = 5.f, outer = 12.5f;
+    for (int z = 2; z < 22; ++z)
+        for (int x = 0; x < 26; ++x) {
             const float dx = x - cx, dz = z - cz;
             const float r = std::hypot(dx, dz);
             const bool pillar = z < cz && std::abs(dx) >= inner && std::abs(dx) <= outer;
@@ -141,54 +140,55 @@ float ValueNoise(float x, float y, std::uint32_t seed) {
     return top + (bottom - top) * sy;
 }
 
-// Rolling hills around a lake: water, sand, grass, rock and snow by height.
+// Rolling hills around a lake: water, sand, grass, rock and snow by height. Its depth is one body's carve, so the two
+// bodies dropped side by side reach every part.
 Grid Terrain() {
-    Grid grid(48, 48, 24);
-    constexpr int waterLevel = 5;
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 48; ++x) {
-            const float n = 0.6f * ValueNoise(x / 12.f, y / 12.f, 17u) + 0.3f * ValueNoise(x / 6.f, y / 6.f, 29u) +
-                            0.1f * ValueNoise(x / 3.f, y / 3.f, 41u);
-            const int height = 1 + static_cast<int>(n * 23.f);
+    Grid grid(28, 14, 12);
+    constexpr int waterLevel = 2;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 28; ++x) {
+            const float n = 0.6f * ValueNoise(x / 7.f, y / 7.f, 17u) + 0.3f * ValueNoise(x / 3.5f, y / 3.5f, 29u) +
+                            0.1f * ValueNoise(x / 1.75f, y / 1.75f, 41u);
+            const int height = 1 + static_cast<int>(n * 11.f);
             for (int z = 0; z < std::max(height, waterLevel); ++z) {
                 std::uint8_t colour = Rock;
                 if (z >= height)
                     colour = Water;
                 else if (height <= waterLevel + 1)
                     colour = Sand;
-                else if (z >= 18)
+                else if (z >= 9)
                     colour = Snow;
-                else if (z >= 13)
+                else if (z >= 7)
                     colour = Rock;
                 else if (z == height - 1)
                     colour = Grass;
                 else
-                    colour = z < height - 3 ? Rock : DarkSand;
+                    colour = z < height - 2 ? Rock : DarkSand;
                 grid.Set(x, y, z, colour);
             }
         }
     return grid;
 }
 
-// A blocky standing character: shoes, legs, shirt with arms, head with hair.
+// A blocky character in a wide stance with its arms held out: shoes, legs, shirt with arms, head with hair.
 Grid Figure() {
-    Grid grid(18, 8, 40);
-    grid.Fill(4, 1, 0, 8, 7, 2, Shoes);
-    grid.Fill(10, 1, 0, 14, 7, 2, Shoes);
-    grid.Fill(4, 2, 2, 8, 6, 16, Trousers);
-    grid.Fill(10, 2, 2, 14, 6, 16, Trousers);
-    grid.Fill(4, 2, 16, 14, 6, 18, Trousers);
-    grid.Fill(3, 1, 18, 15, 7, 29, Shirt);
-    grid.Fill(0, 2, 19, 3, 6, 29, Shirt);
-    grid.Fill(15, 2, 19, 18, 6, 29, Shirt);
-    grid.Fill(0, 2, 15, 3, 6, 19, Skin);
-    grid.Fill(15, 2, 15, 18, 6, 19, Skin);
-    grid.Fill(7, 3, 29, 11, 5, 30, Skin);
-    grid.Fill(5, 1, 30, 13, 7, 38, Skin);
-    grid.Fill(5, 1, 38, 13, 7, 40, Hair);
-    grid.Fill(5, 6, 32, 13, 7, 38, Hair);
-    grid.Set(7, 0, 34, Shoes); // eyes on the front face
-    grid.Set(10, 0, 34, Shoes);
+    Grid grid(28, 6, 27);
+    grid.Fill(0, 0, 0, 6, 6, 2, Shoes);
+    grid.Fill(22, 0, 0, 28, 6, 2, Shoes);
+    grid.Fill(1, 1, 2, 5, 5, 10, Trousers);
+    grid.Fill(23, 1, 2, 27, 5, 10, Trousers);
+    grid.Fill(1, 1, 10, 27, 5, 12, Trousers);
+    grid.Fill(8, 0, 12, 20, 6, 20, Shirt);
+    grid.Fill(2, 1, 16, 8, 5, 19, Shirt);
+    grid.Fill(20, 1, 16, 26, 5, 19, Shirt);
+    grid.Fill(0, 1, 16, 2, 5, 19, Skin);
+    grid.Fill(26, 1, 16, 28, 5, 19, Skin);
+    grid.Fill(12, 2, 20, 16, 4, 21, Skin);
+    grid.Fill(10, 0, 21, 18, 6, 26, Skin);
+    grid.Fill(10, 0, 26, 18, 6, 27, Hair);
+    grid.Fill(10, 5, 22, 18, 6, 26, Hair);
+    grid.Set(12, 0, 23, Shoes); // eyes on the front face
+    grid.Set(15, 0, 23, Shoes);
     return grid;
 }
 

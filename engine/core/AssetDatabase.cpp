@@ -29,6 +29,17 @@ Caches& Cache() {
     return caches;
 }
 
+std::unordered_map<std::string, AssetDatabase::FileReader>& FileTypes() {
+    static std::unordered_map<std::string, AssetDatabase::FileReader> readers;
+    return readers;
+}
+
+const AssetDatabase::FileReader* ReaderFor(std::string_view path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    auto it = FileTypes().find(extension);
+    return it == FileTypes().end() ? nullptr : &it->second;
+}
+
 // Real data refers a few files deep; a longer chain comes from a damaged or hostile tree, and each link recurses.
 constexpr std::size_t MaxLoadDepth = 32;
 // The parser and the destructor of a document do not recurse, but copying, printing and the builder do.
@@ -149,20 +160,48 @@ std::shared_ptr<Asset> AssetDatabase::LoadAsset(std::string_view path) {
         if (it->second->IsAlive()) return it->second;
         cache.erase(it);
     }
-    const LoadingScope scope(key);
-    if (!scope.refusal().empty()) {
-        Log::Error("Asset '" + key + "' could not be loaded: " + scope.refusal() + ".");
-        return nullptr;
+    std::shared_ptr<Asset> asset;
+    // An image refers to no other file, so it cannot take part in a loop.
+    if (const FileReader* reader = ReaderFor(path)) {
+        asset = ReadFile(key, *reader);
+    } else {
+        const LoadingScope scope(key);
+        if (!scope.refusal().empty()) {
+            Log::Error("Asset '" + key + "' could not be loaded: " + scope.refusal() + ".");
+            return nullptr;
+        }
+        auto document = ReadJson(path);
+        if (!document) {
+            Log::Error("Asset '" + key + "' could not be loaded: " + document.error());
+            return nullptr;
+        }
+        asset = AssetFromJson(document.value(), key);
     }
-    auto document = ReadJson(path);
-    if (!document) {
-        Log::Error("Asset '" + key + "' could not be loaded: " + document.error());
-        return nullptr;
-    }
-    auto asset = AssetFromJson(document.value(), key);
     if (!asset) return nullptr;
     asset->_key = key;
     cache[key] = asset;
+    return asset;
+}
+
+void AssetDatabase::RegisterFileType(std::string extension, FileReader reader) {
+    FileTypes()[std::move(extension)] = std::move(reader);
+}
+
+std::shared_ptr<Asset> AssetDatabase::ReadFile(const std::string& path, const FileReader& reader) {
+    std::string error;
+    std::shared_ptr<Asset> asset;
+    if (auto refused = RelativePath::Check(path, false)) {
+        error = "the path is refused: " + *refused;
+    } else if (auto bytes = StreamingAssets(Root()).ReadBytes(path); !bytes) {
+        error = bytes.error();
+    } else {
+        asset = reader(bytes.value(), error);
+    }
+    if (!asset) {
+        Log::Warning("Asset '" + path + "' could not be read: " + error);
+        return nullptr;
+    }
+    asset->name(std::filesystem::path(path).stem().string());
     return asset;
 }
 

@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 namespace Engine::JsonValue {
@@ -16,8 +18,8 @@ T Number(const nlohmann::json& node) {
     if (!node.is_number()) throw std::invalid_argument(std::string("expected a number, not ") + node.type_name());
     using Limits = std::numeric_limits<T>;
     const auto outOfRange = [&node] {
-        return std::out_of_range(node.dump() + " is out of range (" + nlohmann::json(Limits::lowest()).dump() +
-                                 " to " + nlohmann::json(Limits::max()).dump() + ")");
+        return std::out_of_range(node.dump() + " is out of range (" + nlohmann::json(Limits::lowest()).dump() + " to " +
+                                 nlohmann::json(Limits::max()).dump() + ")");
     };
     if constexpr (std::is_floating_point_v<T>) {
         const double value = node.get<double>();
@@ -41,10 +43,10 @@ T Number(const nlohmann::json& node) {
             return static_cast<T>(value);
         }
         // A fraction is cut towards zero, as a cast would; the bounds are exact powers of two, so the test is too.
-        const double value = node.get<double>();
+        const double value = std::trunc(node.get<double>());
         const double upper = std::ldexp(1.0, Limits::digits);
         const double lower = Limits::is_signed ? -upper : 0.0;
-        if (!(value > lower - 1.0 && value < upper)) throw outOfRange();
+        if (!(value >= lower && value < upper)) throw outOfRange();
         return static_cast<T>(value);
     }
 }

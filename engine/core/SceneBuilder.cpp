@@ -5,6 +5,7 @@
 #include "engine/core/JsonValue.hpp"
 #include "engine/core/LayerMask.hpp"
 #include "engine/core/MathJson.hpp"
+#include "engine/core/MissingScript.hpp"
 #include "engine/core/ReferenceContexts.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -75,6 +76,11 @@ void AddComponents(SceneObject& object, const json& components, const Place& pla
         std::unique_ptr<Component> created = TypeRegistry::CreateComponent(type);
         if (!created) {
             Log::Error(place.where + ": " + owner + " names an unknown component type '" + type + "'.");
+            if (type.empty()) continue;
+            // The object keeps a mark where the component should be, as the engine marks a missing script.
+            const auto fields = entry.find("fields");
+            object.AddComponent(
+                std::make_unique<MissingScript>(type, fields != entry.end() ? *fields : json::object()));
             continue;
         }
         created->enabled(ReadOptional(entry, "enabled", true, place.where, slot + " ('" + type + "')"));
@@ -151,6 +157,11 @@ json WriteObject(const SceneObject& object, WriteContext& context) {
         Component* component = owned.get();
         const bool plainTransform = component == &transform && typeid(*component) == typeid(Transform);
         if (plainTransform) continue;
+        if (const auto* missing = dynamic_cast<const MissingScript*>(component)) {
+            components.push_back(
+                {{"type", missing->scriptType()}, {"enabled", missing->enabled()}, {"fields", missing->fields()}});
+            continue;
+        }
         const std::string& type = component->typeName();
         if (type.empty())
             throw InvalidOperationError(std::string("Component type ") + typeid(*component).name() +

@@ -4,6 +4,7 @@
 // where templates wait to be instantiated and never run).
 
 #include "engine/core/Component.hpp"
+#include "engine/core/HideFlags.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Scene.hpp"
@@ -33,6 +34,8 @@ public:
     bool CompareTag(std::string_view tag) const noexcept { return _tag == tag; }
     int layer() const noexcept { return _layer; }
     void layer(int value) noexcept { _layer = value; }
+    HideFlags hideFlags() const noexcept { return _hideFlags; }
+    void hideFlags(HideFlags value) noexcept { _hideFlags = value; }
 
     bool activeSelf() const noexcept { return _activeSelf; }
     bool activeInHierarchy() const noexcept { return _activeInHierarchy; }
@@ -96,6 +99,7 @@ private:
     std::string _name;
     std::string _tag = "Untagged";
     int _layer = 0;
+    HideFlags _hideFlags = HideFlags::None;
     bool _activeSelf = true;
     bool _activeInHierarchy = true; // kept up to date by SetActive and re-parenting, read every frame
     bool _isTemplate = false;

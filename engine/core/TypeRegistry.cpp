@@ -13,6 +13,7 @@ struct Registry {
     std::unordered_map<std::string, TypeRegistry::ComponentFactory> components;
     std::unordered_map<std::string, TypeRegistry::AssetFactory> assets;
     std::unordered_map<std::type_index, std::string> names;
+    std::unordered_map<std::type_index, std::unordered_map<std::string, TypeRegistry::Handler>> handlers;
 };
 
 Registry& Types() {
@@ -51,6 +52,18 @@ const std::string& TypeRegistry::NameOf(std::type_index type) {
     auto& registry = Types();
     auto it = registry.names.find(type);
     return it == registry.names.end() ? none : it->second;
+}
+
+void TypeRegistry::RegisterHandler(std::type_index type, std::string method, Handler handler) {
+    Types().handlers[type][std::move(method)] = std::move(handler);
+}
+
+const TypeRegistry::Handler* TypeRegistry::FindHandler(std::type_index type, std::string_view method) {
+    auto& handlers = Types().handlers;
+    auto forType = handlers.find(type);
+    if (forType == handlers.end()) return nullptr;
+    auto it = forType->second.find(std::string(method));
+    return it == forType->second.end() ? nullptr : &it->second;
 }
 
 } // namespace Engine

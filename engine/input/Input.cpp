@@ -38,6 +38,8 @@ struct InputState {
     std::vector<std::pair<KeyCode, bool>> pendingKeys;
     std::vector<std::pair<int, bool>> pendingButtons;
     std::optional<Vector2> pendingMousePosition;
+    std::string pendingText;
+    std::optional<std::string> pendingComposition;
 
     std::vector<Touch> realTouches;
     std::optional<Touch> mouseTouch;
@@ -52,6 +54,10 @@ struct InputState {
     Vector2 mouseDelta;
 
     std::bitset<KeyCount> keysHeld, keysDown, keysUp;
+    std::string inputString;
+    std::string compositionString;
+    bool textInputActive = false;
+    Vector2 compositionCursorPos;
     std::unique_ptr<IInputBackend> backend;
     std::optional<Playback> playback;
     std::set<int> claimed;
@@ -236,6 +242,41 @@ void Input::FeedKey(KeyCode key, bool down) {
     if (KeyIndex(key) >= 0) State().pendingKeys.emplace_back(key, down);
 }
 
+void Input::FeedText(std::string_view text) {
+    State().pendingText += text;
+}
+
+void Input::FeedComposition(std::string text) {
+    State().pendingComposition = std::move(text);
+}
+
+const std::string& Input::inputString() noexcept {
+    return State().inputString;
+}
+
+const std::string& Input::compositionString() noexcept {
+    return State().compositionString;
+}
+
+bool Input::textInputActive() noexcept {
+    return State().textInputActive;
+}
+
+void Input::textInputActive(bool active) noexcept {
+    InputState& state = State();
+    state.textInputActive = active;
+    // A composition belongs to the field that had the focus.
+    if (!active) state.compositionString.clear();
+}
+
+Vector2 Input::compositionCursorPos() noexcept {
+    return State().compositionCursorPos;
+}
+
+void Input::compositionCursorPos(const Vector2& position) noexcept {
+    State().compositionCursorPos = position;
+}
+
 void Input::SetBackend(std::unique_ptr<IInputBackend> backend) noexcept {
     State().backend = std::move(backend);
 }
@@ -274,6 +315,10 @@ void Input::Update() {
         state.keysHeld[index] = down;
     }
     state.pendingKeys.clear();
+    state.inputString = std::move(state.pendingText);
+    state.pendingText.clear();
+    if (state.pendingComposition) state.compositionString = std::move(*state.pendingComposition);
+    state.pendingComposition.reset();
     for (const auto& [button, down] : state.pendingButtons)
         state.rawButtons[button] = down;
     state.pendingButtons.clear();

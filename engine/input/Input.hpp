@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -38,12 +39,26 @@ public:
     // pointer's motion this frame (0.1 per pixel). Throws std::invalid_argument for any other name.
     static float GetAxis(std::string_view axisName);
 
+    // The text typed this frame, UTF-8, in order; a backspace is '\b' and a return '\n'.
+    static const std::string& inputString() noexcept;
+    // The text the platform's input method is composing and has not committed yet (empty without one).
+    static const std::string& compositionString() noexcept;
+    // Whether a focused text field wants typed text: the backend turns the platform's text entry (and its input
+    // method) on while it does, with the candidate window near compositionCursorPos (pixels, origin bottom-left).
+    static bool textInputActive() noexcept;
+    static void textInputActive(bool active) noexcept;
+    static Vector2 compositionCursorPos() noexcept;
+    static void compositionCursorPos(const Vector2& position) noexcept;
+
     // Raw events, applied at the next input update in the order given. A finger changes at most once per frame;
     // a second event for it waits for the next frame, so a down and an up fed together still show both phases.
     static void FeedPointer(int fingerId, PointerAction action, const Vector2& position);
     static void FeedMouseButton(int button, bool down);
     static void FeedMousePosition(const Vector2& position);
     static void FeedKey(KeyCode key, bool down);
+    // Committed text and the input method's current composition.
+    static void FeedText(std::string_view text);
+    static void FeedComposition(std::string text);
 
     static void SetBackend(std::unique_ptr<IInputBackend> backend) noexcept;
     // Plays the script from the next input update on; replaces a script still playing.

@@ -16,6 +16,7 @@ KeyCode ToKeyCode(int key) {
     case SDLK_TAB:
         return KeyCode::Tab;
     case SDLK_RETURN:
+    case SDLK_KP_ENTER:
         return KeyCode::Return;
     case SDLK_ESCAPE:
         return KeyCode::Escape;
@@ -50,9 +51,18 @@ KeyCode ToKeyCode(int key) {
     }
 }
 
+// What a key adds to the typed text: held keys repeat, as they do in any text field.
+const char* TypedBy(KeyCode key) noexcept {
+    if (key == KeyCode::Backspace) return "\b";
+    if (key == KeyCode::Return) return "\n";
+    return nullptr;
+}
+
 } // namespace
 
 void WindowInputBackend::Poll() {
+    const Vector2 caret = Input::compositionCursorPos();
+    _window.SetTextInput(Input::textInputActive(), caret.x, caret.y);
     const bool open = _window.PollEvents([](const WindowEvent& event) {
         const Vector2 at(event.x, event.y);
         switch (event.kind) {
@@ -68,9 +78,20 @@ void WindowInputBackend::Poll() {
             Input::FeedMousePosition(at);
             break;
         case WindowEvent::Kind::KeyDown:
-        case WindowEvent::Kind::KeyUp:
-            if (const KeyCode key = ToKeyCode(event.key); key != KeyCode::None)
-                Input::FeedKey(key, event.kind == WindowEvent::Kind::KeyDown);
+        case WindowEvent::Kind::KeyUp: {
+            const KeyCode key = ToKeyCode(event.key);
+            if (key == KeyCode::None) break;
+            const bool down = event.kind == WindowEvent::Kind::KeyDown;
+            if (!event.repeat) Input::FeedKey(key, down);
+            if (const char* typed = TypedBy(key); typed && down) Input::FeedText(typed);
+            break;
+        }
+        case WindowEvent::Kind::TextInput:
+            Input::FeedText(event.text);
+            Input::FeedComposition({});
+            break;
+        case WindowEvent::Kind::TextEditing:
+            Input::FeedComposition(event.text);
             break;
         case WindowEvent::Kind::Resized:
         case WindowEvent::Kind::Quit:

@@ -21,7 +21,7 @@ GlMeshCache::~GlMeshCache() {
 }
 
 void GlMeshCache::Free(Entry& entry) {
-    glDeleteBuffers(4, entry.buffers);
+    glDeleteBuffers(5, entry.buffers);
     glDeleteVertexArrays(1, &entry.vao);
 }
 
@@ -32,14 +32,16 @@ const GlMeshCache::Entry& GlMeshCache::Get(const Mesh& mesh) {
     if (entry.version == geometry.version) return entry;
     if (!entry.vao) {
         glGenVertexArrays(1, &entry.vao);
-        glGenBuffers(4, entry.buffers);
+        glGenBuffers(5, entry.buffers);
     }
     entry.version = geometry.version;
     const std::vector<Vector3> positions = geometry.vertices ? *geometry.vertices : std::vector<Vector3>{};
     std::vector<Vector3> normals = mesh.normals();
     std::vector<Color> colors = mesh.colors();
+    std::vector<Vector2> uvs = mesh.uv();
     normals.resize(positions.size(), Vector3::up);
     colors.resize(positions.size(), Color::white);
+    uvs.resize(positions.size(), Vector2::zero);
     const std::vector<std::uint32_t> indices = geometry.indices ? *geometry.indices : std::vector<std::uint32_t>{};
     entry.indexCount = static_cast<int>(indices.size());
 
@@ -53,7 +55,10 @@ const GlMeshCache::Entry& GlMeshCache::Get(const Mesh& mesh) {
     Upload(entry.buffers[2], GL_ARRAY_BUFFER, colors);
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Color), nullptr);
-    Upload(entry.buffers[3], GL_ELEMENT_ARRAY_BUFFER, indices);
+    Upload(entry.buffers[3], GL_ARRAY_BUFFER, uvs);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vector2), nullptr);
+    Upload(entry.buffers[4], GL_ELEMENT_ARRAY_BUFFER, indices);
     glBindVertexArray(0);
     return entry;
 }

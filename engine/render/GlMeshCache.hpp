@@ -1,5 +1,5 @@
 #pragma once
-// GlMeshCache: the GPU copies of CPU meshes (positions, normals, colours, 32-bit indices), uploaded on first use
+// GlMeshCache: the GPU copies of CPU meshes (positions, normals, colours, uvs, 32-bit indices), uploaded on first use
 // and again whenever the mesh's geometry version moves on; entries of meshes that are gone are dropped each frame.
 
 #include <cstdint>
@@ -13,7 +13,7 @@ class GlMeshCache {
 public:
     struct Entry {
         unsigned vao = 0;
-        unsigned buffers[4] = {};
+        unsigned buffers[5] = {};
         int indexCount = 0;
         std::uint64_t version = ~0ull;
         bool used = false;

@@ -1,6 +1,7 @@
 #include "engine/render/GlSceneRenderer.hpp"
 
 #include "engine/core/Objects.hpp"
+#include "engine/core/Vector4.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/GlShader.hpp"
 #include "engine/render/GlUiRenderer.hpp"
@@ -9,6 +10,8 @@
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleEffect.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Window.hpp"
 
 #include <epoxy/gl.h>
@@ -22,26 +25,36 @@ constexpr const char* meshVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 uv;
 uniform mat4 model;
 uniform mat4 viewProjection;
+uniform vec4 textureScaleOffset;
 out vec3 worldNormal;
 out vec4 vertexColor;
+out vec2 textureUv;
 void main() {
     worldNormal = mat3(model) * normal;
     vertexColor = color;
+    textureUv = uv * textureScaleOffset.xy + textureScaleOffset.zw;
     gl_Position = viewProjection * model * vec4(position, 1.0);
 })";
 
 constexpr const char* meshFragment = R"(#version 330 core
 in vec3 worldNormal;
 in vec4 vertexColor;
+in vec2 textureUv;
 uniform vec4 tint;
 uniform vec3 lightDirection;
+uniform sampler2D mainTexture;
+uniform float textured;
+uniform float lit;
 out vec4 fragment;
 void main() {
-    float diffuse = max(dot(normalize(worldNormal), -lightDirection), 0.0);
     vec4 base = vertexColor * tint;
-    fragment = vec4(base.rgb * (0.45 + 0.65 * diffuse), base.a);
+    if (textured > 0.5) base *= texture(mainTexture, textureUv);
+    float diffuse = max(dot(normalize(worldNormal), -lightDirection), 0.0);
+    float light = lit > 0.5 ? 0.45 + 0.65 * diffuse : 1.0;
+    fragment = vec4(base.rgb * light, base.a);
 })";
 
 bool SeesLayer(const Camera& camera, int layer) {
@@ -71,11 +84,47 @@ std::shared_ptr<Mesh> MakeCube() {
     return cube;
 }
 
+// A unit quad in the xy plane facing -z, uv from its bottom-left corner.
+std::shared_ptr<Mesh> MakeQuad() {
+    auto quad = std::make_shared<Mesh>("sprite");
+    quad->vertices(
+        {Vector3(-0.5f, -0.5f, 0), Vector3(-0.5f, 0.5f, 0), Vector3(0.5f, 0.5f, 0), Vector3(0.5f, -0.5f, 0)});
+    quad->normals(std::vector<Vector3>(4, Vector3::back));
+    quad->uv({Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)});
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    quad->triangles(indices);
+    return quad;
+}
+
+// The main texture of a material and its placement. The two names of the main texture are one property, so an
+// offset or scale set under either name applies.
+struct MainTexture {
+    const Texture2D* texture = nullptr;
+    Vector2 scale = Vector2(1, 1);
+    Vector2 offset = Vector2(0, 0);
+};
+
+MainTexture MainTextureOf(const Material& material) {
+    static const std::string names[] = {"_BaseMap", "_MainTex"};
+    MainTexture main;
+    for (const std::string& name : names)
+        if (auto texture = material.GetTexture(name)) {
+            main.texture = texture.get();
+            break;
+        }
+    for (const std::string& name : names) {
+        if (auto it = material.textureScales.find(name); it != material.textureScales.end()) main.scale = it->second;
+        if (auto it = material.textureOffsets.find(name); it != material.textureOffsets.end()) main.offset = it->second;
+        if (material.textureScales.count(name) || material.textureOffsets.count(name)) break;
+    }
+    return main;
+}
+
 } // namespace
 
 GlSceneRenderer::GlSceneRenderer(Window& window)
     : _window(window), _meshShader(std::make_unique<GlShader>(meshVertex, meshFragment)),
-      _ui(std::make_unique<GlUiRenderer>()), _particleCube(MakeCube()) {}
+      _ui(std::make_unique<GlUiRenderer>(_textures)), _particleCube(MakeCube()), _spriteQuad(MakeQuad()) {}
 
 GlSceneRenderer::~GlSceneRenderer() = default;
 
@@ -98,6 +147,7 @@ void GlSceneRenderer::Render() {
     glClear(GL_DEPTH_BUFFER_BIT);
     _ui->DrawOverlay(_window.width(), _window.height());
     _meshes.Sweep();
+    _textures.Sweep();
 }
 
 void GlSceneRenderer::DrawCamera(const Camera& camera, bool first) {
@@ -118,8 +168,12 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, bool first) {
     _meshShader->Use();
     _meshShader->Set("viewProjection", viewProjection);
     _meshShader->Set("lightDirection", Vector3(-0.3f, -1.f, 0.45f).normalized());
+    _meshShader->Set("mainTexture", 0);
+    _meshShader->Set("lit", 1.f);
     DrawMeshes(camera);
+    UseTexture(nullptr, Vector2(1, 1), Vector2(0, 0));
     DrawParticles(camera);
+    DrawSprites(camera);
     _ui->DrawCameraCanvases(camera, _window.width(), _window.height());
 }
 
@@ -130,12 +184,51 @@ void GlSceneRenderer::DrawMeshes(const Camera& camera) {
         if (!filter || !filter->sharedMesh || filter->sharedMesh->vertexCount() == 0) continue;
         const auto material = renderer->sharedMaterial();
         const Color tint = material && material->HasProperty("_Color") ? material->color() : Color::white;
+        const MainTexture main = material ? MainTextureOf(*material) : MainTexture{};
+        UseTexture(main.texture, main.scale, main.offset);
         const GlMeshCache::Entry& entry = _meshes.Get(*filter->sharedMesh);
         _meshShader->Set("model", renderer->transform().localToWorldMatrix());
         _meshShader->Set("tint", tint);
         glBindVertexArray(entry.vao);
         glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);
     }
+    glBindVertexArray(0);
+}
+
+void GlSceneRenderer::UseTexture(const Texture2D* texture, const Vector2& scale, const Vector2& offset) {
+    const unsigned name = texture ? _textures.Get(*texture) : 0;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name);
+    _meshShader->Set("textured", name ? 1.f : 0.f);
+    _meshShader->Set("textureScaleOffset", Vector4(scale.x, scale.y, offset.x, offset.y));
+}
+
+void GlSceneRenderer::DrawSprites(const Camera& camera) {
+    std::vector<SpriteRenderer*> sprites;
+    for (SpriteRenderer* renderer : FindObjectsOfType<SpriteRenderer>())
+        if (renderer->isActiveAndEnabled() && SeesLayer(camera, renderer->sceneObject().layer()))
+            sprites.push_back(renderer);
+    if (sprites.empty()) return;
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    const GlMeshCache::Entry& quad = _meshes.Get(*_spriteQuad);
+    glBindVertexArray(quad.vao);
+    // Sprites blend over each other in sorting order; they do not hide what is drawn after them.
+    glDepthMask(GL_FALSE);
+    _meshShader->Set("lit", 0.f);
+    for (const SpriteRenderer* renderer : sprites) {
+        const Sprite* sprite = renderer->sprite.empty() ? nullptr : _textures.FindSprite(renderer->sprite);
+        UseTexture(sprite ? sprite->texture.get() : nullptr, Vector2(1, 1), Vector2(0, 0));
+        const Vector3 size(renderer->size.x * (renderer->flipX ? -1.f : 1.f),
+                           renderer->size.y * (renderer->flipY ? -1.f : 1.f), 1.f);
+        _meshShader->Set("model", renderer->transform().localToWorldMatrix() * Matrix4x4::Scale(size));
+        _meshShader->Set("tint", renderer->color);
+        glDrawElements(GL_TRIANGLES, quad.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    _meshShader->Set("lit", 1.f);
+    glDepthMask(GL_TRUE);
+    UseTexture(nullptr, Vector2(1, 1), Vector2(0, 0));
     glBindVertexArray(0);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Matrix4x4.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
+#include "engine/core/Vector4.hpp"
 
 #include <epoxy/gl.h>
 
@@ -90,6 +91,10 @@ void GlShader::Set(const char* name, const Vector2& value) {
 
 void GlShader::Set(const char* name, const Vector3& value) {
     glUniform3f(Location(name), value.x, value.y, value.z);
+}
+
+void GlShader::Set(const char* name, const Vector4& value) {
+    glUniform4f(Location(name), value.x, value.y, value.z, value.w);
 }
 
 void GlShader::Set(const char* name, float value) {

@@ -12,6 +12,7 @@ class Matrix4x4;
 struct Color;
 struct Vector2;
 struct Vector3;
+struct Vector4;
 
 class GlShader {
 public:
@@ -26,6 +27,7 @@ public:
     void Set(const char* name, const Color& value);
     void Set(const char* name, const Vector2& value);
     void Set(const char* name, const Vector3& value);
+    void Set(const char* name, const Vector4& value);
     void Set(const char* name, float value);
     void Set(const char* name, int value);
 

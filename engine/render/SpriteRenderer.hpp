@@ -1,5 +1,6 @@
 #pragma once
-// SpriteRenderer: draws a named sprite as a tinted, sized quad that can be mirrored on either axis.
+// SpriteRenderer: draws a named sprite (see Sprite) as a tinted, sized quad in its transform's xy plane that can be
+// mirrored on either axis; without a sprite, or with one that cannot be read, the quad is plain colour.
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"

@@ -1,10 +1,15 @@
 #pragma once
-// Texture2D: a width by height grid of colours held on the CPU, for materials and later the window's upload.
+// Texture2D: a width by height grid of colours held on the CPU (row 0 at the bottom, as sampling sees it), for
+// materials and sprites; PNG files of the assets folder load as textures. The window uploads it again whenever
+// its revision moves on.
 
 #include "engine/core/Asset.hpp"
 #include "engine/core/Color.hpp"
 
+#include <cstdint>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -22,7 +27,17 @@ public:
     int height() const noexcept { return _height; }
     // Coordinates outside the texture clamp to its edge, as sampling does.
     Color GetPixel(int x, int y) const { return _pixels.at(Index(x, y)); }
-    void SetPixel(int x, int y, const Color& color) { _pixels.at(Index(x, y)) = color; }
+    void SetPixel(int x, int y, const Color& color) {
+        _pixels.at(Index(x, y)) = color;
+        ++_revision;
+    }
+    // The largest side an image file may have; a bigger one is refused before it is decoded.
+    static constexpr int MaxSize = 8192;
+    // Replaces size and pixels with a decoded PNG (or any image format the decoder knows); on failure the texture
+    // is left as it was and error says why.
+    bool LoadImage(std::span<const std::uint8_t> bytes, std::string& error);
+    // Counts every change of the pixels.
+    std::uint64_t revision() const noexcept { return _revision; }
 
 private:
     std::size_t Index(int x, int y) const {
@@ -34,6 +49,7 @@ private:
     int _width = 0;
     int _height = 0;
     std::vector<Color> _pixels;
+    std::uint64_t _revision = 0;
 };
 
 } // namespace Engine

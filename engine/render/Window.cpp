@@ -44,6 +44,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    // Text entry starts on with the video system; it stays off until a field takes the focus.
+    SDL_StopTextInput();
     window->UpdateSize();
     return window;
 }
@@ -98,10 +100,18 @@ bool Window::PollEvents(const std::function<void(const WindowEvent&)>& onEvent) 
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (event.key.repeat) continue;
             out.kind = event.type == SDL_KEYDOWN ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
             out.key = event.key.keysym.sym;
-            if (event.key.keysym.sym == SDLK_ESCAPE) open = false;
+            out.repeat = event.key.repeat != 0;
+            if (event.key.keysym.sym == SDLK_ESCAPE && !_textInput && !out.repeat) open = false;
+            break;
+        case SDL_TEXTINPUT:
+            out.kind = WindowEvent::Kind::TextInput;
+            out.text = event.text.text;
+            break;
+        case SDL_TEXTEDITING:
+            out.kind = WindowEvent::Kind::TextEditing;
+            out.text = event.edit.text;
             break;
         default:
             continue;
@@ -113,6 +123,28 @@ bool Window::PollEvents(const std::function<void(const WindowEvent&)>& onEvent) 
 
 void Window::Present() {
     SDL_GL_SwapWindow(_window);
+}
+
+void Window::SetTextInput(bool active, float cursorX, float cursorY) {
+    if (active) {
+        int windowWidth = 1, windowHeight = 1;
+        SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+        const float toWindow = _width > 0 ? static_cast<float>(windowWidth) / static_cast<float>(_width) : 1.f;
+        const int x = static_cast<int>(cursorX * toWindow), y = windowHeight - static_cast<int>(cursorY * toWindow);
+        // The input method is told only when the caret moved; it need not hear of it every frame.
+        if (!_textInput || x != _textCursorX || y != _textCursorY) {
+            SDL_Rect near{x, y, 1, 1};
+            SDL_SetTextInputRect(&near);
+            _textCursorX = x;
+            _textCursorY = y;
+        }
+    }
+    if (active == _textInput) return;
+    _textInput = active;
+    if (active)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 bool Window::SaveScreenshot(const std::filesystem::path& file) const {

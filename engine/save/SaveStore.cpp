@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -138,7 +139,9 @@ public:
     // The connection closes once the statements, destroyed after this body, are finalised.
     ~Database() { sqlite3_close_v2(handle); }
 
-    OpenOutcome Open(const fs::path& file, bool inMemory, std::string& reason);
+    // Memory opens an empty store that lives in this object; CopyOfFile fills it from the file, read-only.
+    enum class Where { File, Memory, CopyOfFile };
+    OpenOutcome Open(const fs::path& file, Where where, std::string& reason);
 
     sqlite3* handle = nullptr;
     Statement select;
@@ -166,13 +169,67 @@ private:
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
     OpenOutcome CheckSchema(std::string& reason);
+    int CopyFrom(const fs::path& file);
 };
 
-OpenOutcome SaveStore::Database::Open(const fs::path& file, bool inMemory, std::string& reason) {
+namespace {
+
+// A file name as a URI path: everything but unreserved characters and '/' percent-encoded.
+std::string UriPath(const fs::path& file) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+int CopyDatabase(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (backup == nullptr) return sqlite3_errcode(to);
+    const int step = sqlite3_backup_step(backup, -1);
+    const int finish = sqlite3_backup_finish(backup);
+    return step == SQLITE_DONE ? finish : step;
+}
+
+} // namespace
+
+int SaveStore::Database::CopyFrom(const fs::path& file) {
+    // A write-ahead store in a folder that takes no new files opens only as immutable, which reads the main file
+    // alone; a clean close left everything there.
+    const std::string plain = UriPath(file) + "?mode=ro";
+    int rc = SQLITE_CANTOPEN;
+    for (const std::string& uri : {plain, plain + "&immutable=1"}) {
+        sqlite3* source = nullptr;
+        rc = sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+        if (rc == SQLITE_OK) rc = CopyDatabase(source, handle);
+        sqlite3_close_v2(source);
+        if (rc == SQLITE_OK) return rc;
+    }
+    return rc;
+}
+
+OpenOutcome SaveStore::Database::Open(const fs::path& file, Where where, std::string& reason) {
+    const bool inMemory = where != Where::File;
     const std::string name = inMemory ? ":memory:" : file.string();
     int rc = sqlite3_open_v2(name.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) return Fail(rc, "open", reason);
+    if (!inMemory && sqlite3_db_readonly(handle, "main") == 1) {
+        reason = "open: the file is read-only";
+        return OpenOutcome::Failed;
+    }
+    if (where == Where::CopyOfFile) {
+        rc = CopyFrom(file);
+        if (rc != SQLITE_OK) return Fail(rc, "read-only copy", reason);
+    }
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, 2000);
 
@@ -251,7 +308,7 @@ OpenOutcome SaveStore::Database::CheckSchema(std::string& reason) {
 std::unique_ptr<SaveStore::Database> SaveStore::OpenDatabase(const fs::path& file, bool& persistent) {
     std::string reason;
     auto db = std::make_unique<Database>();
-    OpenOutcome outcome = db->Open(file, false, reason);
+    OpenOutcome outcome = db->Open(file, Database::Where::File, reason);
     if (outcome == OpenOutcome::Damaged) {
         db.reset();
         std::string moveError;
@@ -259,7 +316,7 @@ std::unique_ptr<SaveStore::Database> SaveStore::OpenDatabase(const fs::path& fil
             Log::Error("Save store " + file.string() + " is damaged (" + reason + "); moved aside to " +
                        aside->string() + " and a fresh store begun");
             db = std::make_unique<Database>();
-            outcome = db->Open(file, false, reason);
+            outcome = db->Open(file, Database::Where::File, reason);
         } else {
             reason += "; " + moveError;
         }
@@ -268,11 +325,24 @@ std::unique_ptr<SaveStore::Database> SaveStore::OpenDatabase(const fs::path& fil
         persistent = true;
         return db;
     }
+    persistent = false;
+    // A store that can be read but not written (a read-only file or folder) still hands back what was saved.
+    std::error_code ec;
+    if (outcome == OpenOutcome::Failed && fs::is_regular_file(file, ec)) {
+        std::string copyReason;
+        db = std::make_unique<Database>();
+        if (db->Open(file, Database::Where::CopyOfFile, copyReason) == OpenOutcome::Ok) {
+            Log::Warning("Save store " + file.string() + " cannot be written (" + reason +
+                         "); saved values are loaded, but nothing of this run can be saved");
+            return db;
+        }
+        reason += "; " + copyReason;
+    }
     Log::Error("Save store " + file.string() + " cannot be used (" + reason +
                "); values are kept in memory for this run only");
-    persistent = false;
     db = std::make_unique<Database>();
-    if (db->Open(file, true, reason) != OpenOutcome::Ok) throw std::runtime_error("Save store in memory: " + reason);
+    if (db->Open(file, Database::Where::Memory, reason) != OpenOutcome::Ok)
+        throw std::runtime_error("Save store in memory: " + reason);
     return db;
 }
 
@@ -439,6 +509,14 @@ bool SaveStore::SetRecord(std::string_view key, const nlohmann::json& value) {
         throw std::invalid_argument("Save record " + Quoted(key) + " cannot be written as JSON: " + error.what());
     }
     return Write(key, SaveValueType::Record, [&text](sqlite3_stmt* stmt) { return BindText(stmt, 3, text); });
+}
+
+bool SaveStore::Execute(const char* sql, std::string_view action) {
+    const int rc = sqlite3_exec(_db->handle, sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    Log::Error("Save store " + _file.string() + " failed to " + std::string(action) + ": " + sqlite3_errstr(rc) + " (" +
+               sqlite3_errmsg(_db->handle) + ")");
+    return false;
 }
 
 bool SaveStore::HasKey(std::string_view key) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The key-value save store: typed values and JSON records with defaults, kept in one SQLite file.
-// Each write is committed and synced before it returns; a damaged file is moved aside and a fresh store begun.
+// Each write is committed and synced before it returns, unless a SaveTransaction groups it with others; a damaged
+// file is moved aside and a fresh store begun, and a read-only one is read into memory.
 
 #include <nlohmann/json.hpp>
 
@@ -26,14 +27,15 @@ public:
 
     // Opens the file, creating it. A damaged or foreign file is renamed with a ".corrupt-<timestamp>" suffix and a
     // fresh store starts in its place; a file that cannot be opened at all leaves a store that lives in memory only.
-    // Both are logged as errors.
+    // Both are logged as errors. A file that can be read but not written (or whose folder is read-only) is copied
+    // into memory with a warning: its values read back, and this run's writes are lost when the store closes.
     explicit SaveStore(std::filesystem::path file);
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
     const std::filesystem::path& file() const noexcept { return _file; }
-    // False when the file could not be used and values last only as long as this object.
+    // False when the file cannot be written and values last only as long as this object.
     bool isPersistent() const noexcept { return _persistent; }
 
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
@@ -58,6 +60,10 @@ public:
 
 private:
     class Database;
+    friend class SaveTransaction;
+
+    // Runs a statement without parameters or rows (the transaction's savepoints); a failure is logged.
+    bool Execute(const char* sql, std::string_view action);
 
     static std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& file, bool& persistent);
     // Reacts to a failed statement; true when the store was found damaged and replaced, so a write may be retried.

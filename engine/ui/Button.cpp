@@ -18,6 +18,8 @@ void Button::OnPointerUp(const PointerEventData& data) {
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (onClick) onClick.Invoke();
+    for (const PersistentCall& call : onClickCalls)
+        call.Invoke();
 }
 
 } // namespace Engine

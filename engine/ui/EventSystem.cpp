@@ -73,11 +73,13 @@ Graphic* EventSystem::RaycastTopmost(const Vector2& screenPoint) {
 }
 
 bool EventSystem::IsPointerOverSceneObject() {
+    if (current().PopupHolder()) return true;
     const Vector3 mouse = Input::mousePosition();
     return RaycastTopmost({mouse.x, mouse.y}) != nullptr;
 }
 
 bool EventSystem::IsPointerOverSceneObject(int fingerId) {
+    if (current().PopupHolder()) return true;
     for (const Touch& touch : Input::touches())
         if (touch.fingerId == fingerId) return RaycastTopmost(touch.position) != nullptr;
     return false;
@@ -90,6 +92,22 @@ void EventSystem::OnPhase(FramePhase phase) {
     for (Canvas* canvas : canvases)
         canvas->UpdateLayout();
     Route();
+    Selectable* selected = _selected.Get();
+    if (selected && !selected->IsInteractable()) SetSelected(nullptr);
+    if (Selectable* still = _selected.Get()) Guarded(*still, [&] { still->OnUpdateSelected(); });
+}
+
+void EventSystem::SetSelected(Selectable* selectable) {
+    Selectable* previous = _selected.Get();
+    if (previous == selectable) return;
+    _selected = Ref<Selectable>(selectable);
+    if (previous) Guarded(*previous, [&] { previous->OnDeselect(); });
+    if (selectable) Guarded(*selectable, [&] { selectable->OnSelect(); });
+}
+
+Selectable* EventSystem::PopupHolder() const {
+    Selectable* selected = _selected.Get();
+    return selected && selected->holdsPointer() && selected->IsInteractable() ? selected : nullptr;
 }
 
 void EventSystem::Route() {
@@ -97,12 +115,18 @@ void EventSystem::Route() {
         auto press = std::find_if(_presses.begin(), _presses.end(),
                                   [&](const Press& p) { return p.pointerId == touch.fingerId; });
         if (touch.phase == TouchPhase::Began) {
-            Graphic* hit = RaycastTopmost(touch.position);
-            if (!hit) continue;
+            Selectable* target = PopupHolder();
+            const bool heldByPopup = target != nullptr;
+            if (!target) {
+                Graphic* hit = RaycastTopmost(touch.position);
+                target = hit ? hit->sceneObject().GetComponentInParent<Selectable>() : nullptr;
+                if (target && !target->IsInteractable()) target = nullptr;
+                SetSelected(target);
+                if (!hit) continue;
+            }
             Input::ClaimTouch(touch.fingerId);
-            Selectable* target = hit->sceneObject().GetComponentInParent<Selectable>();
-            if (!target || !target->IsInteractable()) continue;
-            _presses.push_back({touch.fingerId, Ref<Selectable>(target), touch.position});
+            if (!target) continue;
+            _presses.push_back({touch.fingerId, Ref<Selectable>(target), touch.position, heldByPopup});
             const PointerEventData data{touch.fingerId, touch.position, touch.position, CameraOf(*target)};
             Guarded(*target, [&] { target->OnPointerDown(data); });
             continue;
@@ -115,12 +139,13 @@ void EventSystem::Route() {
             if (target && touch.phase == TouchPhase::Moved) Guarded(*target, [&] { target->OnDrag(data); });
             continue;
         }
+        const bool heldByPopup = press->heldByPopup;
         _presses.erase(press);
         if (!target) continue;
         Guarded(*target, [&] { target->OnPointerUp(data); });
         if (touch.phase != TouchPhase::Ended || !target->IsInteractable()) continue;
-        Graphic* release = RaycastTopmost(touch.position);
-        if (release && release->sceneObject().GetComponentInParent<Selectable>() == target)
+        Graphic* release = heldByPopup ? nullptr : RaycastTopmost(touch.position);
+        if (heldByPopup || (release && release->sceneObject().GetComponentInParent<Selectable>() == target))
             Guarded(*target, [&] { target->OnPointerClick(data); });
     }
     // Presses whose touch vanished without an end (a reset of the input) are let go.

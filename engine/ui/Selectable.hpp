@@ -1,6 +1,7 @@
 #pragma once
 // Selectable: the base of widgets that take the pointer (buttons, sliders, fields, dropdowns): the interactable
-// flag, the pressed state and the pointer steps the event system calls.
+// flag, the pressed state, and the pointer and selection steps the event system calls. A press selects the widget
+// under it; the selected widget is updated every frame until a press elsewhere deselects it.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
@@ -21,6 +22,13 @@ public:
     virtual void OnPointerUp(const PointerEventData& data);
     virtual void OnPointerClick(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
+    virtual void OnSelect() {}
+    virtual void OnDeselect() {}
+    // Every input phase while selected, after the pointer was routed.
+    virtual void OnUpdateSelected() {}
+    // True while a pop-up of the widget is open: every new press goes to it, wherever it lands, and the click
+    // follows its release wherever that is.
+    virtual bool holdsPointer() const { return false; }
 
 private:
     bool _pressed = false;

@@ -3,9 +3,9 @@
 namespace Engine::Testing {
 namespace {
 
-RuntimeOptions TestOptions(const std::filesystem::path& dataFolder) {
+RuntimeOptions TestOptions(const std::filesystem::path& assetsRoot, const std::filesystem::path& dataFolder) {
     RuntimeOptions options;
-    options.assetsRoot = VANTOR_ASSETS_DIR;
+    options.assetsRoot = assetsRoot;
     options.dataFolder = dataFolder;
     return options;
 }
@@ -16,7 +16,7 @@ void HeadlessRuntimeTest::SetUp() {
     Log::SetStderrEnabled(false);
     _log = std::make_unique<LogCapture>();
     _data = std::make_unique<ScopedTempFolder>("runtime");
-    _runtime = std::make_unique<Runtime>(TestOptions(dataFolder()));
+    _runtime = std::make_unique<Runtime>(TestOptions(AssetsRoot(), dataFolder()));
     _runtime->CreateScene("Test");
 }
 
@@ -29,13 +29,13 @@ void HeadlessRuntimeTest::TearDown() {
 
 void HeadlessRuntimeTest::RestartRuntime() {
     _runtime.reset();
-    _runtime = std::make_unique<Runtime>(TestOptions(dataFolder()));
+    _runtime = std::make_unique<Runtime>(TestOptions(AssetsRoot(), dataFolder()));
 }
 
 void HeadlessRuntimeTest::RestartRuntimeOnFreshData() {
     _runtime.reset();
     _data = std::make_unique<ScopedTempFolder>("runtime");
-    _runtime = std::make_unique<Runtime>(TestOptions(dataFolder()));
+    _runtime = std::make_unique<Runtime>(TestOptions(AssetsRoot(), dataFolder()));
 }
 
 } // namespace Engine::Testing

@@ -31,6 +31,8 @@ protected:
     void RestartRuntime();
     // Starts a new runtime over a new, empty data folder, as a first launch on another machine would.
     void RestartRuntimeOnFreshData();
+    // The assets folder the runtime reads; a fixture with assets of its own names their folder.
+    virtual std::filesystem::path AssetsRoot() const { return VANTOR_ASSETS_DIR; }
 
 private:
     // First, so that a derived fixture's own executor scope is made after it and wins.

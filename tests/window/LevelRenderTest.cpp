@@ -7,6 +7,10 @@
 #include "engine/core/Objects.hpp"
 #include "engine/render/GlSceneRenderer.hpp"
 #include "engine/render/Window.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScreenProjection.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
 #include "voxel/Scripts/VoxelObjects/DynamicVoxelObj.hpp"
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -109,6 +114,42 @@ TEST_F(LevelRenderTest, TheFirstLevelIsDrawnAndADropVisiblyCarvesIt) {
             changed += (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2])) > 40 ? 1 : 0;
         }
     EXPECT_GT(changed, 500) << "the carved object looks different where it was hit";
+}
+
+TEST_F(LevelRenderTest, TheProgressBarIsDrawnAsFarAsItsValue) {
+    GameLaunch::RunBeforeFirstScene();
+    runtime().LoadScene(0);
+    ASSERT_TRUE(StepUntil(
+        [] {
+            const MainUI* panel = MainUIManager::GetUI<MainUI>();
+            return panel && panel->stageProgressBar() && PlayerController::instance();
+        },
+        180));
+    MainUI& panel = *MainUIManager::GetUI<MainUI>();
+    Engine::Slider& bar = *panel.stageProgressBar();
+    auto* rect = dynamic_cast<Engine::RectTransform*>(&bar.transform());
+    ASSERT_NE(rect, nullptr);
+    const Engine::Camera* camera = bar.sceneObject().GetComponentInParent<Engine::Canvas>()->rootCanvas().eventCamera();
+    const auto corners = rect->GetWorldCorners();
+    const Engine::Vector3 low = Engine::ScreenProjection::WorldToScreen(camera, corners[0]);
+    const Engine::Vector3 high = Engine::ScreenProjection::WorldToScreen(camera, corners[2]);
+    const int left = static_cast<int>(std::ceil(low.x)), right = static_cast<int>(std::floor(high.x));
+    ASSERT_GT(right - left, 100);
+    for (float value : {0.f, 0.5f, 1.f}) {
+        SCOPED_TRACE(value);
+        panel.StageProgress(value);
+        StepFrames(1);
+        const Picture picture = Shoot("progress.png");
+        ASSERT_FALSE(picture.pixels.empty());
+        // Along the bar's middle row: the fill is green, the rest of the track is not.
+        const int row = picture.height - 1 - static_cast<int>((low.y + high.y) * 0.5f);
+        int green = 0;
+        for (int x = left; x < right; ++x) {
+            const unsigned char* p = picture.At(x, row);
+            green += (p[1] > p[0] + 60 && p[1] > p[2] + 60) ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<float>(green) / static_cast<float>(right - left), value, 0.03f);
+    }
 }
 
 } // namespace

@@ -87,10 +87,11 @@ auto GetPair(const Map& map) {
     return *std::ranges::next(std::ranges::begin(map), index);
 }
 
-// A shuffled copy; the argument is unchanged.
+// A shuffled copy; the argument is unchanged. Any view of a list asks for this form, a view of a list that may
+// change too.
 template <class T>
-std::vector<T> Shuffle(std::span<const T> items) {
-    std::vector<T> copy(items.begin(), items.end());
+std::vector<std::remove_const_t<T>> Shuffle(std::span<T> items) {
+    std::vector<std::remove_const_t<T>> copy(items.begin(), items.end());
     Detail::ShuffleInPlace(copy.begin(), static_cast<std::ptrdiff_t>(copy.size()));
     return copy;
 }

@@ -24,6 +24,12 @@ constexpr bool IsEmptyCallable(const F& callable) noexcept {
         return false;
 }
 
+// For members that take a callback they keep or hand on: an empty one is refused at the call, by name.
+template <class F>
+void RequireCallback(const F& callable, const char* name) {
+    if (IsEmptyCallable(callable)) throw Engine::ArgumentNullError(name);
+}
+
 template <class F, class... A>
 decltype(auto) CheckedCall(F&& callable, A&&... args) {
     if (IsEmptyCallable(callable)) throw Engine::NullReferenceError("The callback is empty.");

@@ -65,7 +65,11 @@ public:
         if (found != _createList.end()) _createList.erase(found);
     }
 
-    void Push(T& object) { _pools.emplace_back(object); }
+    // An object already waiting in the pool is not stacked again, so it cannot be handed out twice.
+    void Push(T& object) {
+        const auto waiting = [&](const Engine::Ref<T>& entry) { return entry.Get() == &object; };
+        if (std::none_of(_pools.begin(), _pools.end(), waiting)) _pools.emplace_back(object);
+    }
 
     // Handed-out objects that are already gone (their scene was unloaded) are skipped, so the pool always empties.
     void Clear() {

@@ -163,6 +163,7 @@ A& Sort(A& array) {
 template <Detail::IndexableList A, class C>
 requires std::convertible_to < std::invoke_result_t < C&, const Detail::ElementOf<A>
 &, const Detail::ElementOf<A>& >, int > A& Sort(A& array, C&& comparison) {
+    Detail::RequireCallback(comparison, "comparison");
     std::stable_sort(array.begin(), array.end(), [&](const auto& x, const auto& y) { return comparison(x, y) < 0; });
     return array;
 }
@@ -171,14 +172,18 @@ requires std::convertible_to < std::invoke_result_t < C&, const Detail::ElementO
 template <Detail::IndexableList A, class F>
 requires std::invocable < F&, const Detail::ElementOf<A>
 & > &&(!std::invocable<F&, const Detail::ElementOf<A>&, const Detail::ElementOf<A>&>)A& Sort(A& array, F&& selector) {
+    Detail::RequireCallback(selector, "selector");
     return Sort(array, [&](const auto& x, const auto& y) { return Detail::CompareKeys(selector(x), selector(y)); });
 }
 template <Detail::IndexableList A, class F>
 A& SortDescending(A& array, F&& selector) {
+    Detail::RequireCallback(selector, "selector");
     return Sort(array, [&](const auto& x, const auto& y) { return Detail::CompareKeys(selector(y), selector(x)); });
 }
 template <Detail::IndexableList A, class F1, class F2>
 A& Sort(A& array, F1&& selector1, F2&& selector2) {
+    Detail::RequireCallback(selector1, "selector1");
+    Detail::RequireCallback(selector2, "selector2");
     return Sort(array, [&](const auto& x, const auto& y) {
         const int first = Detail::CompareKeys(selector1(x), selector1(y));
         return first != 0 ? first : Detail::CompareKeys(selector2(x), selector2(y));

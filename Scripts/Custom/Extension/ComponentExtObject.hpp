@@ -46,6 +46,14 @@ VANTOR_COMPONENT_OBJECT(SetAsLastSibling)
 VANTOR_COMPONENT_QUERY(Find)
 VANTOR_COMPONENT_QUERY(GetChildren)
 VANTOR_COMPONENT_QUERY(HasMissingScript)
+
+// Sets the mask on the component's scene object, not on the component.
+template <ComponentType T>
+T& SetVisibilityFlags(T& self, Engine::HideFlags flags) noexcept {
+    self.sceneObject().hideFlags(flags);
+    return self;
+}
+
 VANTOR_COMPONENT_OBJECT(ReverseActive)
 VANTOR_COMPONENT_OBJECT(ToggleActive)
 VANTOR_COMPONENT_OBJECT(SetLayer)

@@ -153,6 +153,20 @@ std::pair<std::u16string, std::u16string> Affixes(const icu::DecimalFormat& form
             replace(std::u16string_view(text).substr(last, positiveEnd - last))};
 }
 
+// A culture the locale data knows: its language, with its region when one is named. A well-formed tag such as
+// "xx-YY" names nothing.
+bool IsKnown(const icu::Locale& locale) {
+    const std::string language = locale.getLanguage();
+    const std::string country = locale.getCountry();
+    if (language.empty()) return false;
+    int32_t count = 0;
+    const icu::Locale* available = icu::Locale::getAvailableLocales(count);
+    for (int32_t i = 0; i < count; ++i)
+        if (language == available[i].getLanguage() && (country.empty() || country == available[i].getCountry()))
+            return true;
+    return false;
+}
+
 void RequireCount(int digits) {
     if (digits < 0) throw std::out_of_range("The digit count must not be negative.");
 }
@@ -162,7 +176,7 @@ void RequireCount(int digits) {
 Culture::Culture(std::string name) : _name(std::move(name)) {
     UErrorCode status = U_ZERO_ERROR;
     auto locale = std::make_shared<icu::Locale>(icu::Locale::forLanguageTag(_name.empty() ? "en-US" : _name, status));
-    if (U_FAILURE(status) || locale->isBogus() || (!_name.empty() && std::string(locale->getLanguage()).empty()))
+    if (U_FAILURE(status) || locale->isBogus() || (!_name.empty() && !IsKnown(*locale)))
         throw std::invalid_argument("unknown culture: " + _name);
     _locale = std::move(locale);
     const icu::Locale latin = LatinDigits(*_locale);

@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <unordered_set>
 #include <vector>
@@ -128,14 +129,15 @@ Sequence<ElementOf<R>> Pager(R&& self, std::int32_t page, std::int32_t count) {
     });
 }
 
-// Drops absent elements (null pointers, empty optionals); plain values always pass.
+// Drops absent elements (null pointers, empty optionals); plain values always pass. An optional is absent only when
+// it is empty: what it holds is its value, a null pointer too.
 template <std::ranges::viewable_range R>
 Sequence<ElementOf<R>> NotNull(R&& self) {
     return Impl::Where(std::forward<R>(self), [](const auto& e) {
-        if constexpr (requires { e == nullptr; })
-            return !(e == nullptr);
-        else if constexpr (requires { e.has_value(); })
+        if constexpr (requires { e.has_value(); })
             return e.has_value();
+        else if constexpr (requires { e == nullptr; })
+            return !(e == nullptr);
         else
             return true;
     });
@@ -147,15 +149,43 @@ Sequence<ElementOf<R>> WhereNot(R&& self, P predicate) {
                        [predicate](const auto& e) { return !Detail::CheckedCall(predicate, e); });
 }
 
+namespace Impl {
+// The keys seen so far: hashed where the key has a hash, else ordered, else compared one by one.
+template <class Key>
+class SeenKeys {
+public:
+    bool Insert(const Key& key) {
+        if constexpr (requires { _keys.insert(key).second; }) {
+            return _keys.insert(key).second;
+        } else {
+            if (std::ranges::find(_keys, key) != _keys.end()) return false;
+            _keys.push_back(key);
+            return true;
+        }
+    }
+
+private:
+    static auto Store() {
+        if constexpr (requires(const Key& k) { std::hash<Key>{}(k); })
+            return std::unordered_set<Key>{};
+        else if constexpr (requires(const Key& k) { k < k; })
+            return std::set<Key>{};
+        else
+            return std::vector<Key>{};
+    }
+    decltype(Store()) _keys;
+};
+} // namespace Impl
+
 // The first element of each key, in sequence order; each walk starts with no key seen.
 template <std::ranges::viewable_range R, class F>
 Sequence<ElementOf<R>> Distinct(R&& self, F selector) {
     using T = ElementOf<R>;
     using Key = std::remove_cvref_t<std::invoke_result_t<F&, const T&>>;
     return Impl::Lazy<T>(std::forward<R>(self), [selector](auto next) {
-        return [next, selector, seen = std::unordered_set<Key>{}]() mutable -> std::optional<T> {
+        return [next, selector, seen = Impl::SeenKeys<Key>{}]() mutable -> std::optional<T> {
             for (auto e = next(); e; e = next())
-                if (seen.insert(Detail::CheckedCall(selector, *e)).second) return e;
+                if (seen.Insert(Detail::CheckedCall(selector, *e))) return e;
             return std::nullopt;
         };
     });

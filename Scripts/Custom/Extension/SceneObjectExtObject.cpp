@@ -1,6 +1,7 @@
 #include "Scripts/Custom/Extension/SceneObjectExtObject.hpp"
 
 #include "engine/core/LayerMask.hpp"
+#include "engine/core/MissingScript.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
 #include <stdexcept>
@@ -160,7 +161,7 @@ Engine::Component& GetOrAddComponent(Engine::SceneObject& self, const std::type_
 
 bool HasMissingScript(const Engine::SceneObject& self) noexcept {
     for (const auto& component : self.components())
-        if (!component) return true;
+        if (!component || dynamic_cast<const Engine::MissingScript*>(component.get())) return true;
     return false;
 }
 

@@ -170,7 +170,7 @@ T* GetComponentInChildrenWithoutSelf(const Engine::SceneObject& self, bool inclu
     const std::vector<T*> found = GetComponentsInChildrenWithoutSelf<T>(self, includeInactive);
     return found.empty() ? nullptr : found.front();
 }
-// Some entry of the component list is empty: a component whose behaviour failed to load.
+// Some entry of the component list is empty or the mark of a component whose type failed to load.
 bool HasMissingScript(const Engine::SceneObject& self) noexcept;
 
 // Layers lie in 0..31; anything else (a name that names no layer is -1) raises std::out_of_range before any change.

@@ -8,11 +8,13 @@
 #include "engine/core/Errors.hpp"
 
 #include <unicode/coll.h>
+#include <unicode/normalizer2.h>
 #include <unicode/regex.h>
 #include <unicode/stsearch.h>
 #include <unicode/tblcoll.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf16.h>
 #include <unicode/utypes.h>
 
 #include <algorithm>
@@ -37,10 +39,56 @@ std::u16string ToU16(const icu::UnicodeString& s) {
     return std::u16string(s.getBuffer(), static_cast<std::size_t>(s.length()));
 }
 
+// The length of a quantifier "{n}", "{n,}" or "{n,m}" at `at`, else 0.
+std::size_t QuantifierLength(std::u16string_view pattern, std::size_t at) noexcept {
+    const auto digits = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end < pattern.size() && pattern[end] >= u'0' && pattern[end] <= u'9')
+            ++end;
+        return end;
+    };
+    std::size_t end = digits(at + 1);
+    if (end == at + 1) return 0;
+    if (end < pattern.size() && pattern[end] == u',') end = digits(end + 1);
+    return end < pattern.size() && pattern[end] == u'}' ? end + 1 - at : 0;
+}
+
+// The platform reads a brace that opens no quantifier, and a closing bracket or brace that closes nothing, as the
+// character itself; the engine here wants them escaped.
+std::u16string PlatformPattern(std::u16string_view pattern) {
+    std::u16string out;
+    out.reserve(pattern.size());
+    bool inClass = false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char16_t c = pattern[i];
+        if (c == u'\\' && i + 1 < pattern.size()) {
+            out += c;
+            out += pattern[++i];
+        } else if (inClass) {
+            out += c;
+            if (c == u']') inClass = false;
+        } else if (c == u'[') {
+            out += c;
+            inClass = true;
+        } else if (c == u'{' && QuantifierLength(pattern, i) > 0) {
+            const std::size_t length = QuantifierLength(pattern, i);
+            out.append(pattern.substr(i, length));
+            i += length - 1;
+        } else if (c == u'{' || c == u'}' || c == u']') {
+            out += u'\\';
+            out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::unique_ptr<icu::RegexPattern> Compile(std::u16string_view pattern) {
     UErrorCode status = U_ZERO_ERROR;
     UParseError where;
-    std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(ToIcu(pattern), 0, where, status));
+    const std::u16string translated = PlatformPattern(pattern);
+    std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(ToIcu(translated), 0, where, status));
     if (U_FAILURE(status)) throw std::invalid_argument("Invalid pattern '" + Utf16::ToUtf8(pattern) + "'");
     return compiled;
 }
@@ -158,6 +206,54 @@ RegexMatch Current(icu::RegexMatcher& matcher) {
     return m;
 }
 
+// Simple case mapping, one code point to one code point in the current culture (the Turkish dotted and dotless i
+// included), so the text keeps its length; a code point whose mapping would change its length stays as it is.
+std::u16string MapUnits(std::u16string_view text, bool upper) {
+    const std::string language = Culture::Current().locale().getLanguage();
+    const bool turkic = language == "tr" || language == "az";
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        UChar32 c = 0;
+        const std::size_t start = i;
+        U16_NEXT(text.data(), i, text.size(), c);
+        UChar32 mapped = upper ? u_toupper(c) : u_tolower(c);
+        if (turkic && upper && c == u'i') mapped = 0x130;
+        if (turkic && !upper && c == u'I') mapped = 0x131;
+        if (U16_LENGTH(mapped) != static_cast<int32_t>(i - start)) mapped = c;
+        if (U16_LENGTH(mapped) == 1) {
+            out += static_cast<char16_t>(mapped);
+        } else {
+            out += static_cast<char16_t>(U16_LEAD(mapped));
+            out += static_cast<char16_t>(U16_TRAIL(mapped));
+        }
+    }
+    return out;
+}
+
+// Half-width and full-width forms as their ordinary forms, then case folded: what is left differs in neither
+// width nor case, while accents and the two kana scripts stay apart.
+icu::UnicodeString FoldWidthAndCase(std::u16string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+    icu::UnicodeString out;
+    const auto isWidthForm = [](char16_t c) { return c == 0x3000 || (c >= 0xFF00 && c <= 0xFFEF); };
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i + 1;
+        const bool width = isWidthForm(text[i]);
+        while (end < text.size() && isWidthForm(text[end]) == width)
+            ++end;
+        const icu::UnicodeString run = ToIcu(text.substr(i, end - i));
+        if (width && U_SUCCESS(status))
+            out += nfkc->normalize(run, status);
+        else
+            out += run;
+        i = end;
+    }
+    if (U_FAILURE(status)) throw std::runtime_error("width folding unavailable");
+    return out.foldCase();
+}
+
 bool IsWhite(char16_t c) noexcept {
     return u_isUWhiteSpace(c);
 }
@@ -205,11 +301,12 @@ std::u16string TrimBy(std::u16string_view self, const std::vector<std::u16string
         chars += c[0];
     }
     auto trims = [&](char16_t c) { return chars.empty() ? IsWhite(c) : chars.find(c) != std::u16string::npos; };
+    // A unit of a surrogate pair is never trimmed alone.
     if (side != TrimSide::End)
-        while (!self.empty() && trims(self.front()))
+        while (!self.empty() && trims(self.front()) && !Detail::SplitsPair(self, 1))
             self.remove_prefix(1);
     if (side != TrimSide::Start)
-        while (!self.empty() && trims(self.back()))
+        while (!self.empty() && trims(self.back()) && !Detail::SplitsPair(self, self.size() - 1))
             self.remove_suffix(1);
     return std::u16string(self);
 }
@@ -231,7 +328,7 @@ std::u16string RemoveOccurrences(std::u16string_view self, std::u16string_view s
     std::u16string text(self);
     // Stops once nothing is left to remove, so a negative remain count cannot loop for ever.
     while (StringExt::CountString(text, str) > remainCount) {
-        const std::size_t at = fromEnd ? text.rfind(str) : text.find(str);
+        const std::size_t at = fromEnd ? Detail::RFindWhole(text, str) : Detail::FindWhole(text, str);
         if (at == std::u16string::npos) break;
         text.erase(at, str.size());
     }
@@ -307,9 +404,6 @@ std::u16string Escape(std::u16string_view self) {
         case u' ':
             out += u"\\ ";
             break;
-        // The closing brackets are escaped too: the regular-expression engine here does not read them alone.
-        case u']':
-        case u'}':
         case u'\\':
         case u'*':
         case u'+':
@@ -386,8 +480,28 @@ std::u16string Unescape(std::u16string_view self) {
         case u'u':
             out += hex(i, 4);
             break;
+        case u'c': {
+            // A control character: \cA or \ca is U+0001, up to \c_ for U+001F.
+            if (++i == self.size()) throw std::invalid_argument("Missing control character.");
+            char16_t letter = self[i];
+            if (letter >= u'a' && letter <= u'z') letter = static_cast<char16_t>(letter - (u'a' - u'A'));
+            if (letter < u'@' || letter > u'_') throw std::invalid_argument("Unrecognized control character.");
+            out += static_cast<char16_t>(letter - u'@');
+            break;
+        }
         default:
-            out += self[i];
+            if (self[i] >= u'0' && self[i] <= u'7') {
+                // Up to three octal digits, kept to one byte.
+                int value = 0;
+                for (int digits = 0; digits < 3 && i < self.size() && self[i] >= u'0' && self[i] <= u'7'; ++digits)
+                    value = value * 8 + (self[i++] - u'0');
+                --i;
+                out += static_cast<char16_t>(value & 0xFF);
+            } else if (u_isalnum(self[i]) || self[i] == u'_') {
+                throw std::invalid_argument("Unrecognized escape sequence \\" + Utf16::ToUtf8(self.substr(i, 1)) + ".");
+            } else {
+                out += self[i];
+            }
         }
     }
     return out;
@@ -441,8 +555,9 @@ std::vector<std::u16string> Split(std::u16string_view self, const std::vector<st
             ++i;
             continue;
         }
-        const auto hit = std::ranges::find_if(
-            separator, [&](const std::u16string& s) { return !s.empty() && self.substr(i).starts_with(s); });
+        const auto hit = std::ranges::find_if(separator, [&](const std::u16string& s) {
+            return !s.empty() && self.substr(i).starts_with(s) && Detail::IsWholeCut(self, i, s.size());
+        });
         if (hit == separator.end()) {
             ++i;
             continue;
@@ -470,7 +585,29 @@ std::u16string ToMacPath(std::u16string_view self) {
     return ReplaceAll(self, u"\\", u"/");
 }
 std::u16string ToTitleCase(std::u16string_view self) {
-    return Culture::Current().ToTitleCase(self);
+    // Word by word; a word written in capitals throughout (an acronym) stays as it is.
+    const Culture& culture = Culture::Current();
+    const auto isWordUnit = [](char16_t c) {
+        return u_isalnum(c) || u_getCombiningClass(c) != 0 || c == u'\'' || Detail::IsHighSurrogate(c) ||
+               Detail::IsLowSurrogate(c);
+    };
+    std::u16string out;
+    out.reserve(self.size());
+    for (std::size_t i = 0; i < self.size();) {
+        if (!isWordUnit(self[i])) {
+            out += self[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < self.size() && isWordUnit(self[end]))
+            ++end;
+        const std::u16string_view word = self.substr(i, end - i);
+        const bool capitals = std::ranges::none_of(word, [](char16_t c) { return u_islower(c); }) &&
+                              std::ranges::any_of(word, [](char16_t c) { return u_isupper(c); });
+        out += capitals ? std::u16string(word) : culture.ToTitleCase(word);
+        i = end;
+    }
+    return out;
 }
 
 std::u16string SafeAddExtension(std::u16string_view self, std::u16string_view extension) {
@@ -526,8 +663,7 @@ std::optional<std::u16string> ToCamelCase(std::u16string_view self) {
     if (self.empty()) return std::nullopt;
     const std::size_t head =
         Detail::IsHighSurrogate(self[0]) && self.size() > 1 && Detail::IsLowSurrogate(self[1]) ? 2 : 1;
-    const Culture& culture = Culture::Current();
-    return culture.ToUpper(self.substr(0, head)) + culture.ToLower(self.substr(head));
+    return MapUnits(self.substr(0, head), true) + MapUnits(self.substr(head), false);
 }
 
 std::u16string SnakeToUpperCamel(std::u16string_view self) {
@@ -576,11 +712,13 @@ std::u16string TrimStart(std::u16string_view self, const std::vector<std::u16str
 bool CompareIgnoreWidthAndCase(std::u16string_view self, std::u16string_view value) {
     if (value.empty()) return true;
     if (self.empty()) return false;
-    // Case and width are tertiary differences; accents stay significant.
-    const auto collator = MakeCollator(icu::Collator::SECONDARY);
+    // Width and case are folded away first; the remaining tertiary differences (hiragana against katakana) and the
+    // accents stay significant.
+    const auto collator = MakeCollator(icu::Collator::TERTIARY);
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString text = ToIcu(self);
-    icu::StringSearch search(ToIcu(value), text, static_cast<icu::RuleBasedCollator*>(collator.get()), nullptr, status);
+    const icu::UnicodeString text = FoldWidthAndCase(self);
+    icu::StringSearch search(FoldWidthAndCase(value), text, static_cast<icu::RuleBasedCollator*>(collator.get()),
+                             nullptr, status);
     if (U_FAILURE(status)) throw std::runtime_error("text search unavailable");
     return search.first(status) != USEARCH_DONE;
 }
@@ -592,7 +730,8 @@ bool IncludeAny(std::u16string_view self, const std::vector<std::u16string>& lis
 int CountString(std::u16string_view self, std::u16string_view str) {
     RequireSearchText(str);
     int count = 0;
-    for (std::size_t at = self.find(str); at != std::u16string_view::npos; at = self.find(str, at + str.size()))
+    for (std::size_t at = Detail::FindWhole(self, str); at != std::u16string_view::npos;
+         at = Detail::FindWhole(self, str, at + str.size()))
         ++count;
     return count;
 }
@@ -619,7 +758,7 @@ std::vector<std::u16string> SubstringAtCount(std::u16string_view self, int count
 }
 
 std::u16string RemoveAtLast(std::u16string_view self, std::u16string_view value) {
-    const std::size_t at = self.rfind(value);
+    const std::size_t at = Detail::RFindWhole(self, value);
     if (at == std::u16string_view::npos) throw std::out_of_range("The value does not occur in the text.");
     std::u16string out(self);
     out.erase(at, value.size());

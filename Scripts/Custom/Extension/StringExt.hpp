@@ -36,7 +36,11 @@ std::vector<RegexMatch> Matches(std::u16string_view str, std::u16string_view pat
 // "$1" and "${name}" in the replacement stand for groups, "$$" for a dollar sign, "$&" for the match, "$`" and "$'"
 // for the text before and after it, "$+" for the last group and "$_" for the input; backslashes are plain text.
 std::u16string ReplaceRegex(std::u16string_view str, std::u16string_view pattern, std::u16string_view replacement);
+// The platform's escapes: white space and the metacharacters \ * + ? | { [ ( ) ^ $ . # (closing brackets and braces
+// stay as they are, patterns read them alone).
 std::u16string Escape(std::u16string_view self);
+// Also \cX control characters, \0 and up to three octal digits; an escaped letter or digit that names no escape
+// raises std::invalid_argument.
 std::u16string Unescape(std::u16string_view self);
 
 std::u16string FormatWith(std::u16string_view format, std::initializer_list<FormatArg> args);
@@ -48,6 +52,7 @@ bool IsNotNullOrWhiteSpace(const std::u16string* self) noexcept;
 std::u16string DefaultIfEmpty(const std::u16string* self, std::u16string_view defaultValue = {});
 std::u16string DefaultIfWhiteSpace(const std::u16string* self, std::u16string_view defaultValue = {});
 
+// Splitting, trimming, counting and removing never cut a surrogate pair: a match that would is passed over.
 std::vector<std::u16string> Split(std::u16string_view self, char16_t separator,
                                   StringSplitOptions options = StringSplitOptions::None);
 // An empty separator leaves the text whole.
@@ -62,6 +67,7 @@ std::u16string ReplaceEmpty(std::u16string_view self, std::u16string_view oldVal
 std::u16string RemoveNewLine(std::u16string_view self);
 std::u16string ToWindowsPath(std::u16string_view self);
 std::u16string ToMacPath(std::u16string_view self);
+// Each word with its first letter in capitals and the rest in small letters; a word in capitals throughout stays.
 std::u16string ToTitleCase(std::u16string_view self);
 std::u16string SafeAddExtension(std::u16string_view self, std::u16string_view extension);
 // The longest text a member builds, in UTF-16 units, as on the platform.
@@ -79,6 +85,7 @@ std::u16string AddFront(std::u16string_view self, std::initializer_list<FormatAr
 std::u16string AddLineFront(std::u16string_view self, std::initializer_list<FormatArg> args);
 
 // The first character upper-cased and the rest lower-cased in the current culture; empty gives none.
+// One unit for one unit (simple case mapping), so the length never changes; empty for the empty text.
 std::optional<std::u16string> ToCamelCase(std::u16string_view self);
 std::u16string SnakeToUpperCamel(std::u16string_view self);
 std::u16string SnakeToLowerCamel(std::u16string_view self);
@@ -93,6 +100,7 @@ std::u16string Trim(std::u16string_view self, const std::vector<std::u16string>&
 std::u16string TrimEnd(std::u16string_view self, const std::vector<std::u16string>& trimChars);
 std::u16string TrimStart(std::u16string_view self, const std::vector<std::u16string>& trimChars);
 
+// Whether value occurs in self when width and case are ignored; accents and the kana scripts still count.
 bool CompareIgnoreWidthAndCase(std::u16string_view self, std::u16string_view value);
 bool IncludeAny(std::u16string_view self, const std::vector<std::u16string>& list);
 int CountString(std::u16string_view self, std::u16string_view str);

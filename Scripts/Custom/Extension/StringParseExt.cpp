@@ -41,6 +41,13 @@ bool EatPrefix(std::u16string_view& s, std::u16string_view prefix) noexcept {
     return true;
 }
 
+// The culture's group separator; where that is a no-break space, an ordinary space as well, as people type it.
+bool EatGroupSeparator(std::u16string_view& s, const Culture& culture) noexcept {
+    if (EatPrefix(s, culture.groupSeparator())) return true;
+    const std::u16string& group = culture.groupSeparator();
+    return (group == u"\u00A0" || group == u"\u202F") && EatPrefix(s, u" ");
+}
+
 // A leading sign in the culture's symbols or ASCII; answers whether it was negative.
 bool EatSign(std::u16string_view& s, const Culture& culture) noexcept {
     if (EatPrefix(s, culture.negativeSign()) || EatPrefix(s, u"-")) return true;
@@ -87,9 +94,10 @@ template <class T>
 Outcome ParseFloat(std::u16string_view s, T& out) noexcept {
     const Culture& culture = Culture::Current();
     s = TrimNumber(s);
+    const bool negative = EatSign(s, culture);
+    // "-NaN" is NaN as well.
     for (const auto& nan : {std::u16string_view(culture.nanSymbol()), std::u16string_view(u"NaN")})
         if (EqualsIgnoringCase(s, nan)) return out = std::numeric_limits<T>::quiet_NaN(), Outcome::Ok;
-    const bool negative = EatSign(s, culture);
     for (const auto& inf : {std::u16string_view(culture.infinitySymbol()), std::u16string_view(u"Infinity"),
                             std::u16string_view(u"\u221E")})
         if (EqualsIgnoringCase(s, inf)) {
@@ -107,7 +115,7 @@ Outcome ParseFloat(std::u16string_view s, T& out) noexcept {
         } else if (!point && EatPrefix(s, culture.decimalSeparator())) {
             ascii += '.';
             point = true;
-        } else if (!point && digits && EatPrefix(s, culture.groupSeparator())) {
+        } else if (!point && digits && EatGroupSeparator(s, culture)) {
         } else {
             break;
         }
@@ -197,7 +205,7 @@ Outcome Parse(std::u16string_view s, Decimal& out) noexcept {
             }
         } else if (!point && EatPrefix(s, culture.decimalSeparator())) {
             point = true;
-        } else if (!point && digits && EatPrefix(s, culture.groupSeparator())) {
+        } else if (!point && digits && EatGroupSeparator(s, culture)) {
         } else {
             return Outcome::Format;
         }

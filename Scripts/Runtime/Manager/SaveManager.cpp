@@ -6,6 +6,8 @@
 #include "engine/core/TypeRegistry.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Vantor::Manager {
@@ -34,7 +36,17 @@ void SaveManager::playLevelNo(std::int32_t value) {
 }
 
 std::int32_t SaveManager::playerCoins() const {
-    return Store().GetInt(Key::PLAYER_COINS, 0);
+    const std::int32_t stored = Store().GetInt(Key::PLAYER_COINS, 0);
+    if (stored >= 0) return stored;
+    Engine::Log::Warning("The saved coin balance " + std::to_string(stored) + " is negative; 0 is used.", this);
+    return 0;
+}
+
+std::int32_t SaveManager::CoinsAfter(std::int32_t balance, std::int64_t change) noexcept {
+    // Held well inside 64 bits, so the sum itself cannot overflow.
+    constexpr std::int64_t Wide = std::int64_t{1} << 40;
+    const std::int64_t sum = static_cast<std::int64_t>(balance) + std::clamp<std::int64_t>(change, -Wide, Wide);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 void SaveManager::playerCoins(std::int32_t value) {

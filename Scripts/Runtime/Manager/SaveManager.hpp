@@ -8,6 +8,7 @@
 #include "engine/rx/Observable.hpp"
 #include "engine/rx/Subject.hpp"
 #include "engine/save/SaveStore.hpp"
+#include "engine/save/SaveTransaction.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -25,13 +26,19 @@ public:
     std::int32_t playLevelNo() const;
     void playLevelNo(std::int32_t value);
 
+    // The stored balance, or 0; a negative stored balance is read as 0 with a warning.
     std::int32_t playerCoins() const;
     // Announces the balance, then stores it: a listener reading playerCoins still sees the previous balance.
     void playerCoins(std::int32_t value);
+    // balance + change held to 0..INT32_MAX, so that earning never wraps a balance round to a debt.
+    static std::int32_t CoinsAfter(std::int32_t balance, std::int64_t change) noexcept;
 
     // A fresh record on every read: the stored one, or every ability at level 1.
     Main::AbilitySaveData dataAbilityGame() const;
     void dataAbilityGame(const Main::AbilitySaveData& value);
+
+    // Writes until the transaction's Commit are stored together or not at all (a purchase: level and payment).
+    Engine::SaveTransaction BeginTransaction() const { return Engine::SaveTransaction(Store()); }
 
     Engine::Observable<std::int32_t> OnChangedCashCoinEvent() const { return _onChangedCashCoinEvent.AsObservable(); }
 

@@ -214,6 +214,15 @@ TEST(RandomCvtTest, ShuffleOfOneOrNoElementDrawsNothing) {
     EXPECT_EQ(RandomCvt::Shuffle(std::span<const int>(view)), std::vector<int>{5});
 }
 
+// A view of a list that may change still asks for the copying form.
+TEST(RandomCvtTest, ShuffleOfAViewCopiesWhateverTheViewsConstness) {
+    auto scripted = Script({}, {BitsFor(0, 3), BitsFor(0, 2)});
+    std::vector<char> list{'a', 'b', 'c'};
+    const std::vector<char> copy = RandomCvt::Shuffle(std::span<char>(list));
+    EXPECT_EQ(copy, (std::vector<char>{'b', 'c', 'a'}));
+    EXPECT_EQ(list, (std::vector<char>{'a', 'b', 'c'}));
+}
+
 TEST(RandomCvtTest, ShuffleIsAPermutation) {
     Engine::Random::InitState(3);
     std::vector<int> values(50);

@@ -169,6 +169,16 @@ TYPED_TEST(ObjectPoolTest, PoolingAnObjectNeverHandedOutStillStacksIt) {
     EXPECT_EQ(stranger.sceneObject().name(), "Coin[0]");
 }
 
+TYPED_TEST(ObjectPoolTest, AnObjectPooledTwiceIsHandedOutOnce) {
+    TypeParam pool(&this->origin(), false);
+    auto& first = pool.Create();
+    pool.Pool(first);
+    pool.Pool(first);
+    EXPECT_EQ(pool.pools().size(), 1u);
+    EXPECT_EQ(&pool.Create(), &first);
+    EXPECT_NE(&pool.Create(), &first) << "the second hand-out is a new clone";
+}
+
 TYPED_TEST(ObjectPoolTest, ClearDestroysOnlyTheHandedOutObjects) {
     TypeParam pool(&this->origin(), false);
     const Engine::Ref<typename TypeParam::Item> origin(this->origin());

@@ -1,7 +1,10 @@
 #include "Scripts/Custom/Extension/ArrayExtQuery.hpp"
 #include "Scripts/Custom/Extension/IReadOnlyListExt.hpp"
+#include "engine/core/Errors.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <algorithm>
 #include <array>
@@ -54,6 +57,20 @@ TEST(ArrayExtQuery, FindIndexWithCallback) {
                   values, [](int v) { return v < 0; }, record),
               &values);
     EXPECT_EQ(calls, std::vector<int>{2});
+}
+
+// An empty callback is refused by name before the sort starts, and the array stays as it was.
+TEST(ArrayExtQuery, SortsRefuseAnEmptyCallback) {
+    std::vector<int> values{3, 1, 2};
+    const std::vector<std::function<void()>> sorts{
+        [&] { ArrayExt::Sort(values, std::function<int(const int&, const int&)>{}); },
+        [&] { ArrayExt::Sort(values, std::function<int(const int&)>{}); },
+        [&] { ArrayExt::SortDescending(values, std::function<int(const int&)>{}); },
+        [&] { ArrayExt::Sort(values, std::function<int(const int&)>{}, [](const int& v) { return v; }); },
+    };
+    for (const auto& sort : sorts)
+        EXPECT_THROW(sort(), Engine::ArgumentNullError);
+    EXPECT_EQ(values, (std::vector<int>{3, 1, 2}));
 }
 
 // A start index on a list that may change picks the ranged search, not the form with a callback.

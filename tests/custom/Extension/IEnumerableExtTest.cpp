@@ -69,6 +69,23 @@ TEST(IEnumerableExt, NotNullDropsAbsentElements) {
     const std::vector<std::optional<int>> optionals{1, std::nullopt, 3};
     EXPECT_EQ(ToVector(IEnumerableExt::NotNull(optionals)).size(), 2u);
     EXPECT_EQ(ToVector(IEnumerableExt::NotNull(Ints{0, 0})), (Ints{0, 0}));
+    // An optional is absent when it is empty, whatever it would hold.
+    int value = 5;
+    const std::vector<std::optional<int*>> optionalPointers{std::nullopt, &value, nullptr, std::nullopt};
+    EXPECT_EQ(ToVector(IEnumerableExt::NotNull(optionalPointers)), (std::vector<std::optional<int*>>{&value, nullptr}));
+}
+
+// Keys without a hash: ordered keys (a pair) and keys that only compare equal.
+TEST(IEnumerableExt, DistinctTakesKeysWithoutAHash) {
+    const std::vector<std::pair<int, int>> points{{1, 2}, {1, 3}, {1, 2}, {0, 0}};
+    EXPECT_EQ(ToVector(IEnumerableExt::Distinct(points, [](const auto& p) { return p; })),
+              (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {0, 0}}));
+    struct Tag {
+        int id;
+        bool operator==(const Tag&) const = default;
+    };
+    const Ints ids{3, 1, 3, 2, 1};
+    EXPECT_EQ(ToVector(IEnumerableExt::Distinct(ids, [](int i) { return Tag{i % 2}; })), (Ints{3, 2}));
 }
 
 TEST(IEnumerableExt, DistinctKeepsTheFirstOfEachKeyOnEveryWalk) {

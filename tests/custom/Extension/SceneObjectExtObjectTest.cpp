@@ -6,6 +6,7 @@
 #include "engine/core/Objects.hpp"
 #include "engine/core/TypeRegistry.hpp"
 #include "engine/render/Camera.hpp"
+#include "tests/custom/SceneDocument.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,28 @@ TEST_F(SceneObjectExtObjectTest, GetOrAddComponentByTypeFindsDerivedTypes) {
     for (const auto& row : rows)
         EXPECT_EQ(&SceneObjectExt::GetOrAddComponent(object, row.type), &derived) << row.name;
     EXPECT_EQ(object.components().size(), 2u) << "the transform and the one probe";
+}
+
+// A scene that names a component type no code registers leaves the mark the member looks for.
+TEST_F(SceneObjectExtObjectTest, HasMissingScriptFindsTheMarkOfAnUnknownType) {
+    const auto objects = BuildSceneObjects(R"([
+        {"name": "broken", "components": [{"type": "RemovedLongAgo"}, {"type": "ProbeComp"}]},
+        {"name": "sound", "components": [{"type": "ProbeComp"}]}])");
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_TRUE(SceneObjectExt::HasMissingScript(*objects[0]));
+    EXPECT_TRUE(ComponentExt::HasMissingScript(*objects[0]->GetComponent<ProbeComp>()));
+    EXPECT_FALSE(SceneObjectExt::HasMissingScript(*objects[1]));
+    EXPECT_TRUE(SceneObjectExt::HasMissingScript(Engine::Instantiate(*objects[0]))) << "a copy keeps the mark";
+}
+
+TEST_F(SceneObjectExtObjectTest, SetVisibilityFlagsMarksTheSceneObject) {
+    SceneObject& object = SceneObject::Create("hidden");
+    ProbeComp& probe = object.AddComponent<ProbeComp>();
+    for (const Engine::HideFlags flags :
+         {Engine::HideFlags::HideAndDontSave, Engine::HideFlags::NotEditable, Engine::HideFlags::None}) {
+        EXPECT_EQ(&ComponentExt::SetVisibilityFlags(probe, flags), &probe);
+        EXPECT_EQ(object.hideFlags(), flags);
+    }
 }
 
 TEST_F(SceneObjectExtObjectTest, ComponentQueriesAndRemoval) {

@@ -90,6 +90,28 @@ TEST_F(UiExtTest, PresetsSetThePositionFirstAndTheTableAnchors) {
     ExpectNear(rect.pivot(), Vector2(1, 1));
 }
 
+// The element's corners stay where they were whatever its scale and turn.
+TEST_F(UiExtTest, PivotChangesKeepScaledAndTurnedElementsInPlace) {
+    const struct {
+        Engine::Vector3 scale;
+        float turn;
+    } rows[] = {{{1, 1, 1}, 0.f}, {{2, 2, 1}, 0.f}, {{0.5f, 3, 1}, 0.f}, {{2, 1, 1}, 90.f}, {{-1, 1, 1}, 30.f}};
+    for (const auto& row : rows) {
+        RectTransform& parent = Element();
+        parent.sizeDelta(Vector2(400, 200));
+        RectTransform& rect = Element(&parent);
+        rect.localScale(row.scale);
+        rect.localRotation(Engine::Quaternion::Euler(0, 0, row.turn));
+        const auto before = rect.GetWorldCorners();
+        RectLayoutExt::SetPivotWithKeepingPosition(rect, 0, 0);
+        const auto after = rect.GetWorldCorners();
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_NEAR(after[i].x, before[i].x, 1e-3f) << row.scale.x << " " << row.turn << " corner " << i;
+            EXPECT_NEAR(after[i].y, before[i].y, 1e-3f) << row.scale.x << " " << row.turn << " corner " << i;
+        }
+    }
+}
+
 TEST_F(UiExtTest, PivotAndAnchorChangesKeepTheElementInPlace) {
     RectTransform& rect = Element();
     RectLayoutExt::SetPivotWithKeepingPosition(rect, 0, 0);

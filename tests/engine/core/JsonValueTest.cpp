@@ -16,6 +16,9 @@ TEST(JsonValueTest, NumbersThatFitAreReadAndFractionsCutTowardsZero) {
     EXPECT_EQ(JsonValue::Get<int>(json::parse("2147483647")), 2147483647);
     EXPECT_EQ(JsonValue::Get<int>(json::parse("-2147483648")), std::numeric_limits<int>::min());
     EXPECT_EQ(JsonValue::Get<int>(json::parse("-7.9")), -7);
+    EXPECT_EQ(JsonValue::Get<unsigned>(json::parse("-0.5")), 0u);
+    EXPECT_EQ(JsonValue::Get<std::int64_t>(json::parse("-9223372036854775808.0")),
+              std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(JsonValue::Get<std::uint8_t>(json::parse("255")), 255);
     EXPECT_EQ(JsonValue::Get<std::uint64_t>(json::parse("18446744073709551615")),
               std::numeric_limits<std::uint64_t>::max());

@@ -1,3 +1,4 @@
+#include "engine/core/MissingScript.hpp"
 #include "engine/core/Objects.hpp"
 #include "tests/engine/core/Recorder.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
@@ -149,6 +150,25 @@ TEST_F(SceneLoadTest, UnknownComponentTypesAndFieldsOfTheWrongTypeAreReportedNot
     EXPECT_EQ(log.Count(LogLevel::Warning, "'value'"), 1);
     ASSERT_NE(FindObjectOfType<Recorder>(), nullptr);
     EXPECT_EQ(FindObjectOfType<Recorder>()->value, 0);
+}
+
+// The unknown type leaves its mark in the component list, with its name and fields, and a copy keeps the mark.
+TEST_F(SceneLoadTest, UnknownComponentTypesLeaveAMissingScriptMark) {
+    Write(assets.path() / "Scenes/First.json", R"({"objects": [{"name": "x", "components": [
+        {"type": "NoSuchComponent", "fields": {"speed": 3}}, {"type": "Recorder"}, {}]}]})");
+    runtime->LoadScene("First");
+    runtime->Step();
+    Recorder* recorder = FindObjectOfType<Recorder>();
+    ASSERT_NE(recorder, nullptr);
+    for (const SceneObject* object : {&recorder->sceneObject(), &Instantiate(recorder->sceneObject())}) {
+        const auto& components = object->components();
+        ASSERT_EQ(components.size(), 3u)
+            << "the transform, the mark and the recorder; the entry without a type is dropped";
+        const auto* missing = dynamic_cast<const MissingScript*>(components[1].get());
+        ASSERT_NE(missing, nullptr);
+        EXPECT_EQ(missing->scriptType(), "NoSuchComponent");
+        EXPECT_EQ(missing->fields(), nlohmann::json({{"speed", 3}}));
+    }
 }
 
 } // namespace

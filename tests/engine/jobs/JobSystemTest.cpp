@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -197,9 +196,9 @@ TEST_P(JobSystemTest, FailureThatNoCompleteTookIsLogged) {
         while (!handle.IsCompleted())
             JobSystem::BeginFrame();
     }
-    // A worker may let go of the job a moment after it finished; the report comes when the last holder does.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (capture.Count(Engine::LogLevel::Error) == 0 && std::chrono::steady_clock::now() < deadline)
+    // A worker may let go of the job a moment after it finished; the report comes when the last holder does, and
+    // a report that never comes runs into the test's time limit.
+    while (capture.Count(Engine::LogLevel::Error) == 0)
         std::this_thread::yield();
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error, "cell grid damaged"), 1);
     {

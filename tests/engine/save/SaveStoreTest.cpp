@@ -321,6 +321,50 @@ TEST_F(SaveStoreTest, UnusableFileKeepsValuesInMemoryAndLeavesItAlone) {
     EXPECT_TRUE(AsideFiles().empty());
 }
 
+TEST_F(SaveStoreTest, ReadOnlyStoreOrFolderLoadsWhatWasSavedAndWarnsItCannotSave) {
+    struct Case {
+        const char* name;
+        fs::perms file;
+        fs::perms folder;
+    };
+    const Case cases[] = {{"read-only file", fs::perms(0444), fs::perms(0777)},
+                          {"read-only folder", fs::perms(0666), fs::perms(0555)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(temp.path(), fs::perms(0755));
+        fs::remove(file());
+        {
+            SaveStore store(file());
+            ASSERT_TRUE(store.SetInt("PLAY_LEVEL_NO", 7));
+        }
+        fs::permissions(file(), c.file);
+        fs::permissions(temp.path(), c.folder);
+        // In a child that cannot override file modes (root can), so that the modes are what the store meets.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+            Engine::LogCapture capture;
+            SaveStore store(file());
+            if (store.isPersistent()) _exit(11);
+            if (store.GetInt("PLAY_LEVEL_NO", 1) != 7) _exit(12);
+            if (capture.Count(LogLevel::Warning, "cannot be written") != 1) _exit(13);
+            if (capture.Count(LogLevel::Error) != 0) _exit(14);
+            // The run goes on with its own values, which are not saved.
+            if (!store.SetInt("PLAY_LEVEL_NO", 8) || store.GetInt("PLAY_LEVEL_NO") != 8) _exit(15);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        fs::permissions(temp.path(), fs::perms(0755));
+        fs::permissions(file(), fs::perms(0644));
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(SaveStore(file()).GetInt("PLAY_LEVEL_NO", 1), 7) << "the file is left as it was";
+        EXPECT_TRUE(AsideFiles().empty());
+    }
+}
+
 TEST_F(SaveStoreTest, RecordThatIsNotJsonTextIsRefused) {
     SaveStore store(file());
     EXPECT_THROW(store.SetRecord("r", json(std::string("\xff\xfe"))), std::invalid_argument);

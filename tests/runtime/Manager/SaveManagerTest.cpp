@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,27 @@ TEST_F(SaveManagerTest, CoinBalanceIsAnnouncedBeforeItIsStored) {
     manager.playerCoins(25);
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{25, 10}, {25, 25}}));
     EXPECT_EQ(manager.playerCoins(), 25);
+}
+
+TEST_F(SaveManagerTest, CoinBalanceSaturatesInsteadOfWrapping) {
+    constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::int32_t balance;
+        std::int64_t change;
+        std::int32_t after;
+    };
+    for (const Case& c : {Case{Most - 5, 10, Most}, Case{Most, Most, Most}, Case{10, -25, 0}, Case{40, -15, 25},
+                          Case{0, std::numeric_limits<std::int64_t>::max(), Most},
+                          Case{Most, std::numeric_limits<std::int64_t>::min(), 0}}) {
+        SCOPED_TRACE(testing::Message() << c.balance << " + " << c.change);
+        EXPECT_EQ(SaveManager::CoinsAfter(c.balance, c.change), c.after);
+    }
+}
+
+TEST_F(SaveManagerTest, NegativeStoredBalanceReadsAsNothingWithAWarning) {
+    Engine::SaveStore(Engine::SaveStore::DefaultPath()).SetInt(Key::PLAYER_COINS, -104);
+    EXPECT_EQ(Manager().playerCoins(), 0);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Warning, "-104"), 1);
 }
 
 TEST_F(SaveManagerTest, AbilityRecordIsAFreshCopyOnEveryRead) {

@@ -131,7 +131,8 @@ protected:
 };
 
 TEST_F(ClickToDestroyDemoTest, TheSliderSetsTheRadiusShownWithOneDecimal) {
-    for (const auto& [value, shown] : {std::pair{2.f, "2.0"}, {3.25f, "3.2"}, {7.96f, "8.0"}, {0.04f, "0.0"}}) {
+    for (const auto& [value, shown] :
+         {std::pair{2.f, "2.0"}, {2.25f, "2.3"}, {3.25f, "3.3"}, {2.35f, "2.3"}, {7.96f, "8.0"}, {0.04f, "0.0"}}) {
         slider->value(value);
         Step();
         EXPECT_FLOAT_EQ(click->destructionRadius, value);

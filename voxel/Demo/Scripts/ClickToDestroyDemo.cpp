@@ -8,18 +8,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 namespace Krumbel {
 
 ENGINE_REGISTER_COMPONENT(ClickToDestroyDemo);
+ENGINE_REGISTER_HANDLER(ClickToDestroyDemo, ResetB);
 
 namespace {
 
+// Halves round away from zero, as the platform's one-decimal number text does; ten times a float is exact in double.
 std::string OneDecimal(float value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+    std::snprintf(text, sizeof text, "%.1f", std::round(static_cast<double>(value) * 10.0) / 10.0);
     return text;
 }
 

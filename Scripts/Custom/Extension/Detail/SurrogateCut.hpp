@@ -20,4 +20,31 @@ constexpr std::size_t SafeCut(std::u16string_view text, std::size_t count) noexc
     return count > 0 && IsHighSurrogate(text[count - 1]) && IsLowSurrogate(text[count]) ? count - 1 : count;
 }
 
+// Whether a cut at `position` falls between the two units of a surrogate pair.
+constexpr bool SplitsPair(std::u16string_view text, std::size_t position) noexcept {
+    return position > 0 && position < text.size() && IsHighSurrogate(text[position - 1]) &&
+           IsLowSurrogate(text[position]);
+}
+
+// Whether `length` units at `position` can be cut out whole: neither end falls inside a pair.
+constexpr bool IsWholeCut(std::u16string_view text, std::size_t position, std::size_t length) noexcept {
+    return !SplitsPair(text, position) && !SplitsPair(text, position + length);
+}
+
+// The first occurrence of `value` at or after `from` that cuts no pair; npos when there is none.
+constexpr std::size_t FindWhole(std::u16string_view text, std::u16string_view value, std::size_t from = 0) noexcept {
+    for (std::size_t at = text.find(value, from); at != std::u16string_view::npos; at = text.find(value, at + 1))
+        if (IsWholeCut(text, at, value.size())) return at;
+    return std::u16string_view::npos;
+}
+
+// The last occurrence of `value` that cuts no pair; npos when there is none.
+constexpr std::size_t RFindWhole(std::u16string_view text, std::u16string_view value) noexcept {
+    for (std::size_t at = text.rfind(value); at != std::u16string_view::npos; at = text.rfind(value, at - 1)) {
+        if (IsWholeCut(text, at, value.size())) return at;
+        if (at == 0) break;
+    }
+    return std::u16string_view::npos;
+}
+
 } // namespace Vantor::Detail

@@ -127,9 +127,14 @@ Engine::Rect GetAnchoredEdge(const RectTransform& self) noexcept {
 
 RectTransform& SetPivotWithKeepingPosition(RectTransform& self, const Vector2& pivot) {
     const Vector2 old = self.pivot();
-    const Vector2 size = self.sizeDelta();
+    const Engine::Rect area = self.rect();
+    const Engine::Vector3 scale = self.localScale();
+    // The pivot moves across the element's drawn rectangle: its own size, scaled and turned as the element is.
+    const Engine::Vector3 shift =
+        self.localRotation() *
+        Engine::Vector3((pivot.x - old.x) * area.width * scale.x, (pivot.y - old.y) * area.height * scale.y, 0.f);
     self.pivot(pivot);
-    self.anchoredPosition(self.anchoredPosition() + Vector2((pivot.x - old.x) * size.x, (pivot.y - old.y) * size.y));
+    self.anchoredPosition(self.anchoredPosition() + Vector2(shift.x, shift.y));
     return self;
 }
 RectTransform& SetPivotWithKeepingPosition(RectTransform& self, float x, float y) {

@@ -18,8 +18,8 @@ namespace Detail {
 void JoinLines(std::string& text, std::span<const std::string> lines);
 } // namespace Detail
 
-// "{0}"-style placeholders filled with the arguments' text forms; a format that does not match its arguments raises
-// the formatter's error.
+// Composite formatting in the current culture, format parts included ("{1:N2}"); a format that does not match its
+// arguments raises the formatter's error.
 template <class... A>
 requires(sizeof...(A) >= 1) Engine::Text& SetText(Engine::Text& self, std::string_view format, const A&... args) {
     self.text = Utf16::ToUtf8(StringCvt::Format(Utf16::FromUtf8(format), args...));

@@ -26,6 +26,14 @@ public:
     ENGINE_FIELDS(BaseCatalogDataAsset<DataPlayer>, _initialDropSpeed, _levelUpDropSpeed, _maxSpeedLevel,
                   _maxGetCoinLevel)
 
+    // Largest values the game plays with; anything beyond (or not a number) is brought back with a warning.
+    static constexpr float MaxInitialDropSpeed = 100.f;
+    static constexpr float MaxLevelUpDropSpeed = 20.f;
+    static constexpr std::int32_t MaxAbilityLevel = 100;
+
+    // Out-of-range tuning is clamped, each field with a warning that names it.
+    void OnAfterLoad() override;
+
 private:
     float _initialDropSpeed = 10.f;
     float _levelUpDropSpeed = 2.f;

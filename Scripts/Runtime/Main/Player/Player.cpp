@@ -22,6 +22,8 @@
 #include "engine/tween/Tweens.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 namespace Vantor::Main {
 namespace {
@@ -43,9 +45,9 @@ void RegisterMaxDropPositionReset() {
 }
 
 // Puts handler on the notification when nothing listens yet; answers how to take it off again.
-template <class Notification, class Handler>
-std::function<void()> AttachIfEmpty(Krumbel::DynamicVoxelObj& voxelObject,
-                                    Notification Krumbel::DynamicVoxelObj::*field, Handler handler) {
+template <class Owner, class Notification, class Handler>
+std::function<void()> AttachIfEmpty(Krumbel::DynamicVoxelObj& voxelObject, Notification Owner::*field,
+                                    Handler handler) {
     Notification& notification = voxelObject.*field;
     if (notification) return {};
     const auto id = notification.Add(std::move(handler));
@@ -227,6 +229,7 @@ void Player::Drop() {
         body->transform().localRotation(Engine::Quaternion::identity);
         body->Drop();
     }
+    _stageBounds = MeasureStage();
     Engine::PhysicsBody* rigid = _rigid.Get();
     if (!rigid) return;
     rigid->isKinematic = false;
@@ -244,17 +247,49 @@ bool Player::CanStopTheDestruction() const {
 }
 
 void Player::Tick() {
-    const Engine::PhysicsBody* rigid = _rigid.Get();
+    Engine::PhysicsBody* rigid = _rigid.Get();
     if (!rigid) return;
     const Engine::Vector3 velocity = rigid->velocity();
     const float speed = velocity.magnitude();
     if (!_isFirstTriggerEnterWithVoxObject && speed > _targetVelocity.magnitude() && velocity.y < _targetVelocity.y)
         _targetVelocity = Engine::Vector3(0.f, velocity.y, 0.f);
+    if (HasLeftTheStage(rigid->position())) {
+        StopDestructionVoxObject();
+        // Held where it left rather than falling on until the next try.
+        rigid->isKinematic = true;
+        return;
+    }
     UpdateMaxDropPosition();
     if (speed <= MinDestructionSpeed) {
         _groundedStopTimer += Engine::Time::fixedDeltaTime();
         if (_groundedStopTimer >= GroundedStopSeconds) StopDestructionVoxObject();
     }
+}
+
+std::optional<Engine::Bounds> Player::MeasureStage() {
+    std::optional<Engine::Bounds> stage;
+    const Engine::Runtime& runtime = Engine::Runtime::Current();
+    for (const std::string_view tag : {TagName::Ground, TagName::VoxelBody})
+        for (const Engine::SceneObject* object : runtime.FindSceneObjectsWithTag(tag))
+            for (const Engine::Collider* collider : object->GetComponents<Engine::Collider>()) {
+                if (!collider->enabled()) continue;
+                const Engine::Bounds bounds = collider->bounds();
+                if (stage)
+                    stage->Encapsulate(bounds);
+                else
+                    stage = bounds;
+            }
+    return stage;
+}
+
+bool Player::HasLeftTheStage(const Engine::Vector3& position) const {
+    if (!_stageBounds) return false;
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) return true;
+    const Engine::Vector3 low = _stageBounds->min();
+    const Engine::Vector3 high = _stageBounds->max();
+    const Engine::Vector3 size = _stageBounds->size();
+    return position.y < low.y || position.x < low.x - size.x || position.x > high.x + size.x ||
+           position.z < low.z - size.z || position.z > high.z + size.z;
 }
 
 void Player::DestructionVoxObject(Engine::Collider& collider) {
@@ -289,6 +324,12 @@ void Player::AddDestruction(Engine::Collider& collider) {
         Player* player = self.Get();
         Engine::SceneObject* object = AsSceneObject(fragment);
         if (player && object) player->OnFragmentSpawned(*object);
+    }));
+    // An object that empties or goes whole raises no removal for its last carve.
+    AddDetach(AttachIfEmpty(*voxelObject, &Krumbel::VoxelObjBase::onVoxelDestroy, [self, sender] {
+        Krumbel::DynamicVoxelObj* object = sender.Get();
+        PlayerController* controller = PlayerController::instance();
+        if (self && object && controller) controller->VoxelObjRemoved(*object);
     }));
 }
 

@@ -8,6 +8,7 @@
 #include "voxel/Scripts/Jobs/Destructors/DestructionType.hpp"
 #include "voxel/Scripts/VoxelObjects/VoxelObjBase.hpp"
 
+#include "engine/core/Bounds.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/FieldVisitor.hpp"
 #include "engine/core/Ref.hpp"
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Vantor::Main {
@@ -85,6 +87,10 @@ protected:
 private:
     void UpdateMaxDropPosition();
     void Tick();
+    // Below the lowest ground or voxel body of the scene, or farther beside them than their own extent: the body
+    // can no longer reach anything and would fall for ever.
+    bool HasLeftTheStage(const Engine::Vector3& position) const;
+    static std::optional<Engine::Bounds> MeasureStage();
     void DestructionVoxObject(Engine::Collider& collider);
     void AddDestruction(Engine::Collider& collider);
     void AdjustRigidVelocity();
@@ -119,6 +125,8 @@ private:
     Engine::Tween _twUpgrade;
     Engine::Ref<Krumbel::VoxelObjBase> _voxelObj;
     float _groundedStopTimer = 0.f;
+    // What the stage spanned when the body was released; empty without ground or voxel bodies.
+    std::optional<Engine::Bounds> _stageBounds;
     // Takes off each handler this body put on a voxel object's notifications, so they end with the body.
     std::vector<std::function<void()>> _detachVoxelHandlers;
 };

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Vantor::Main {
 
@@ -86,20 +87,33 @@ void PlayerController::DestructionVoxelObj(Krumbel::VoxelObjBase& voxelObject) {
     if (isCleared) return;
     const std::int32_t start = voxelObject.startVoxelCount;
     const std::int32_t removed = start - voxelObject.currentVoxelCount;
+    ShowProgress(removed, start == 0 ? 0.f : static_cast<float>(removed) / static_cast<float>(start));
+}
+
+void PlayerController::VoxelObjRemoved(Krumbel::VoxelObjBase& voxelObject) {
+    _voxelObj = Engine::Ref<Krumbel::VoxelObjBase>(voxelObject);
+    if (!isCleared) ShowProgress(voxelObject.startVoxelCount, 1.f);
+}
+
+void PlayerController::ShowProgress(std::int32_t removed, float fraction) {
     _removeVoxelCount = removed;
-    const float fraction =
-        start == 0 ? 0.f : std::clamp(static_cast<float>(removed) / static_cast<float>(start), 0.f, 1.f);
-    if (IDropPanel* panel = mainUI()) panel->StageProgress(std::clamp(fraction / ProgressClearValue, 0.f, 1.f));
-    isCleared = fraction >= ProgressClearValue;
+    const float clamped = std::clamp(fraction, 0.f, 1.f);
+    if (IDropPanel* panel = mainUI()) panel->StageProgress(std::clamp(clamped / ProgressClearValue, 0.f, 1.f));
+    isCleared = clamped >= ProgressClearValue;
 }
 
 void PlayerController::StopDestruction() {
+    // The last carve's removal reaches the counts only when the object remeshes, after its own notification.
+    if (Krumbel::VoxelObjBase* object = _voxelObj.Get()) DestructionVoxelObj(*object);
     const std::int32_t award = _removeVoxelCount / 100 - _totalGetCoins;
     if (award >= 1) {
         const float product = (1.f + 0.5f * static_cast<float>(getcoinLevel - 1)) * static_cast<float>(award / 2);
-        const auto coins = static_cast<std::int32_t>(std::ceil(product));
+        // A product past the 32-bit range (an absurd GetCoin level) pays the most a balance can hold.
+        const auto coins =
+            static_cast<std::int32_t>(std::clamp(std::ceil(static_cast<double>(product)), 0.0,
+                                                 static_cast<double>(std::numeric_limits<std::int32_t>::max())));
         if (coins >= 1) {
-            _totalGetCoins += coins;
+            _totalGetCoins = Manager::SaveManager::CoinsAfter(_totalGetCoins, coins);
             // A body that stops without being in the list still earns; its burst is just not shown.
             if (!_playerList.empty()) {
                 const auto perBody = coins / static_cast<std::int32_t>(_playerList.size());
@@ -107,7 +121,7 @@ void PlayerController::StopDestruction() {
                     if (Player* live = player.Get()) live->GetCoin(perBody);
             }
             if (Manager::SaveManager* saveManager = Manager::SaveManager::instance())
-                saveManager->playerCoins(saveManager->playerCoins() + coins);
+                saveManager->playerCoins(Manager::SaveManager::CoinsAfter(saveManager->playerCoins(), coins));
         }
     }
     isStopTheDestruction = std::none_of(_playerList.begin(), _playerList.end(), [](const Engine::Ref<Player>& player) {

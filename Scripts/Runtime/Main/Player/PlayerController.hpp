@@ -39,7 +39,9 @@ public:
     void RotationLeft() noexcept {}
     // Progress and the clear from the object's start and current counts; frozen once cleared.
     void DestructionVoxelObj(Krumbel::VoxelObjBase& voxelObject);
-    // A body stopped: coin award, then the all-stopped check.
+    // The object emptied or was removed whole: everything counts as removed.
+    void VoxelObjRemoved(Krumbel::VoxelObjBase& voxelObject);
+    // A body stopped: progress from the object's current counts, coin award, then the all-stopped check.
     void StopDestruction();
     // Starts the reset for another try and returns at once.
     void TryAgain();
@@ -64,6 +66,7 @@ protected:
 private:
     Engine::Task<void> TryAgainTask(Engine::CancellationToken token);
     IDropPanel* mainUI() const;
+    void ShowProgress(std::int32_t removed, float fraction);
     // The scene's game camera, looked up again only once the one found before is gone.
     IDropCamera* mainCamera();
 

@@ -41,8 +41,11 @@ void ButtonAbilityUp::Buy() {
     if (!saveManager) return;
     DataAbilityGame& state = DataAbilityGame::GetData();
     const std::int32_t price = state.GetCoinCost(_abilityType);
+    // Never the level without the payment, nor the payment without the level.
+    Engine::SaveTransaction purchase = saveManager->BeginTransaction();
     state.UpgradeAbilityLevel(_abilityType);
-    saveManager->playerCoins(saveManager->playerCoins() - price);
+    saveManager->playerCoins(Manager::SaveManager::CoinsAfter(saveManager->playerCoins(), -std::int64_t{price}));
+    purchase.Commit();
     ChangedText(state, state.IsMaxLevelAbility(_abilityType));
 }
 

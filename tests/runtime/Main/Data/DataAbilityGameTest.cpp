@@ -2,6 +2,7 @@
 #include "Scripts/Runtime/Main/Data/DataPlayer.hpp"
 #include "tests/runtime/Main/support/DropRig.hpp"
 
+#include "engine/core/AssetDatabase.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,42 @@ TEST_F(DataAbilityGameTest, TuningAssetCarriesTheDropValues) {
     EXPECT_EQ(data->maxPowerLevel(), 0);
     MakeController(4);
     EXPECT_EQ(data->maxPowerLevel(), 4);
+}
+
+TEST_F(DataAbilityGameTest, AbsurdTuningIsClampedWithAWarningNamingTheField) {
+    struct Case {
+        const char* json;
+        const char* field;
+        float initial, levelUp;
+        std::int32_t maxSpeed, maxGetCoin;
+    };
+    const Case cases[] = {
+        // Past the float range the field is refused and keeps its default; within it, clamped.
+        {R"({"_initialDropSpeed": 1e308})", "_initialDropSpeed", 10.f, 2.f, 10, 10},
+        {R"({"_initialDropSpeed": 1e30})", "_initialDropSpeed", DataPlayer::MaxInitialDropSpeed, 2.f, 10, 10},
+        {R"({"_initialDropSpeed": -4})", "_initialDropSpeed", 0.f, 2.f, 10, 10},
+        {R"({"_levelUpDropSpeed": 5000})", "_levelUpDropSpeed", 10.f, DataPlayer::MaxLevelUpDropSpeed, 10, 10},
+        {R"({"_maxSpeedLevel": 2000000000})", "_maxSpeedLevel", 10.f, 2.f, DataPlayer::MaxAbilityLevel, 10},
+        {R"({"_maxGetCoinLevel": 0})", "_maxGetCoinLevel", 10.f, 2.f, 10, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        log().Clear();
+        const nlohmann::json document = {{"type", "DataPlayer"}, {"fields", nlohmann::json::parse(c.json)}};
+        const auto data = std::dynamic_pointer_cast<DataPlayer>(Engine::AssetDatabase::AssetFromJson(document, "test"));
+        ASSERT_NE(data, nullptr);
+        EXPECT_FLOAT_EQ(data->initialDropSpeed(), c.initial);
+        EXPECT_FLOAT_EQ(data->levelUpDropSpeed(), c.levelUp);
+        EXPECT_EQ(data->maxSpeedLevel(), c.maxSpeed);
+        EXPECT_EQ(data->maxGetCoinLevel(), c.maxGetCoin);
+        EXPECT_EQ(log().Count(Engine::LogLevel::Warning), 1);
+        EXPECT_EQ(log().Count(Engine::LogLevel::Warning, c.field), 1);
+    }
+    // Sound tuning loads without a word.
+    log().Clear();
+    const nlohmann::json sound = {{"type", "DataPlayer"}, {"fields", {{"_initialDropSpeed", 12}}}};
+    ASSERT_NE(Engine::AssetDatabase::AssetFromJson(sound, "test"), nullptr);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Warning), 0);
 }
 
 TEST_F(DataAbilityGameTest, PricesRiseWithEachPurchase) {

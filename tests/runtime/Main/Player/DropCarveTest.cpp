@@ -137,6 +137,62 @@ TEST_F(DropCarveTest, ReleasedBodyCarvesSlowsStopsAndEarnsCoins) {
     EXPECT_EQ(runtime().CreateObject("SaveManager").AddComponent<Manager::SaveManager>().playerCoins(), paid);
 }
 
+TEST_F(DropCarveTest, ACarveThatTakesTheWholeObjectClearsTheLevel) {
+    Engine::SceneObject& root = runtime().CreateObject("Controller");
+    Player& player = Testing::MakeTemplatePlayer(Engine::Vector3(0.f, 4.f, 0.f), &root.transform());
+    PlayerController& controller = root.AddComponent<PlayerController>();
+    StepFrames(10);
+    // A carve range far larger than the cube: its first request removes the object whole, without a removal.
+    player.PowerUp(static_cast<std::int32_t>(player.levelBodyDataList().size()));
+    ASSERT_GT(player.destructionRange(), 3.f * 1.8f);
+    const Engine::Ref<Krumbel::DynamicVoxelObj> object(*cube);
+    controller.TapFinish();
+    for (int frame = 0; frame < 900 && !controller.isStopTheDestruction; ++frame)
+        StepFrames(1);
+    EXPECT_FALSE(object) << "the object should have gone whole";
+    EXPECT_TRUE(controller.isCleared);
+    EXPECT_EQ(controller.removeVoxelCount(), 27000);
+    ASSERT_TRUE(controller.isStopTheDestruction);
+    EXPECT_TRUE(controller.isFinished);
+    EXPECT_EQ(saveManager->playerCoins(), controller.totalGetCoins());
+    EXPECT_GT(controller.totalGetCoins(), 0);
+}
+
+TEST_F(DropCarveTest, ABodyThatLeavesTheStageStopsLikeAnyStop) {
+    struct Case {
+        const char* name;
+        Engine::Vector3 start;
+        Engine::Vector3 push;
+    };
+    // The ground spans -20..20 and the cube stands on it.
+    const Case cases[] = {{"aimed past the ground", {30.f, 4.f, 0.f}, {}},
+                          {"thrown beyond the stage's width", {0.f, 40.f, 0.f}, {400.f, 0.f, 0.f}},
+                          {"thrown beyond the stage's depth", {0.f, 40.f, 0.f}, {0.f, 0.f, -400.f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& panel = runtime().CreateObject("MainUI").AddComponent<Testing::RecordingPanel>();
+        Engine::SceneObject& root = runtime().CreateObject("Controller");
+        Player& player = Testing::MakePlayer(runtime(), c.start, {{10.f, 1.f}}, &root.transform());
+        PlayerController& controller = root.AddComponent<PlayerController>();
+        StepFrames(2);
+        controller.TapFinish();
+        player.rigid()->AddForce(c.push, Engine::ForceMode::VelocityChange);
+        for (int frame = 0; frame < 600 && !player.isStopTheDestruction; ++frame)
+            StepFrames(1);
+        ASSERT_TRUE(player.isStopTheDestruction);
+        EXPECT_TRUE(controller.isStopTheDestruction);
+        EXPECT_EQ(panel.tryAgainShown, 1);
+        EXPECT_GT(player.transform().position().y, -3.f) << "stopped soon after it left";
+        // The camera's target stays where the body left.
+        const Engine::Vector3 followed = Player::MaxDropPosition();
+        StepFrames(30);
+        EXPECT_EQ(Player::MaxDropPosition(), followed);
+        Engine::Destroy(root);
+        Engine::Destroy(panel.sceneObject());
+        StepFrames(1);
+    }
+}
+
 TEST_F(DropCarveTest, FirstBodyToTouchListensUntilItGoes) {
     int foreignFragments = 0;
     cube->onFragmentSpawned += [&](Engine::SceneObject&) { ++foreignFragments; };

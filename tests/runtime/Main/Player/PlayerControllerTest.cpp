@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Vantor::Main {
@@ -78,6 +79,43 @@ TEST_F(PlayerControllerTest, ProgressOfAnUncountedObjectStaysAtZero) {
     EXPECT_FALSE(controller.isCleared);
 }
 
+TEST_F(PlayerControllerTest, StopTakesTheCountsOfTheCarveReportedLast) {
+    PlayerController& controller = StartController();
+    Report(controller, 10000, 5000);
+    EXPECT_FALSE(controller.isCleared);
+    // The object remeshed after its last removal notification.
+    voxels->currentVoxelCount = 800;
+    controller.StopDestruction();
+    EXPECT_TRUE(controller.isCleared);
+    EXPECT_TRUE(controller.isFinished);
+    EXPECT_EQ(controller.removeVoxelCount(), 9200);
+    EXPECT_FLOAT_EQ(panel->progress.back(), 1.f);
+    // Paid from the counts as they stood at the stop.
+    EXPECT_EQ(saveManager->playerCoins(), 46);
+}
+
+TEST_F(PlayerControllerTest, AnObjectGoneWholeCountsAsFullyRemoved) {
+    struct Case {
+        int start;
+        int current;
+    };
+    // Well short of the clear, and an object that never counted its cells.
+    for (const Case& c : {Case{10000, 8200}, Case{0, 0}}) {
+        SCOPED_TRACE(c.start);
+        Engine::SceneObject& holder = runtime().CreateObject("Controller");
+        PlayerController& controller = holder.AddComponent<PlayerController>();
+        StepFrames(1);
+        Report(controller, c.start, c.current);
+        ASSERT_FALSE(controller.isCleared);
+        controller.VoxelObjRemoved(*voxels);
+        EXPECT_TRUE(controller.isCleared);
+        EXPECT_EQ(controller.removeVoxelCount(), c.start);
+        EXPECT_FLOAT_EQ(panel->progress.back(), 1.f);
+        controller.Destroy();
+        StepFrames(1);
+    }
+}
+
 TEST_F(PlayerControllerTest, CoinAwardFollowsRemovedHundredsAndTheGetCoinLevel) {
     struct Case {
         int removed;
@@ -99,6 +137,17 @@ TEST_F(PlayerControllerTest, CoinAwardFollowsRemovedHundredsAndTheGetCoinLevel) 
         controller.Destroy();
         StepFrames(1);
     }
+}
+
+TEST_F(PlayerControllerTest, EarningsNearTheTopOfTheBalanceStopAtTheTop) {
+    constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();
+    saveManager->playerCoins(Most - 3);
+    PlayerController& controller = StartController();
+    controller.getcoinLevel = Most;
+    Report(controller, 100000, 100000 - 2350);
+    controller.StopDestruction();
+    EXPECT_EQ(saveManager->playerCoins(), Most);
+    EXPECT_EQ(controller.totalGetCoins(), Most);
 }
 
 TEST_F(PlayerControllerTest, SecondStopPaysOnlyWhatTheFirstLeft) {

@@ -1,5 +1,6 @@
 #include "Scripts/Runtime/Main/UI/ButtonAbilityUp.hpp"
 
+#include "Scripts/Define/GlobalParams.hpp"
 #include "Scripts/Runtime/Main/Data/DataAbilityGame.hpp"
 #include "Scripts/Runtime/Main/UI/AbilityUpUI.hpp"
 #include "Scripts/Runtime/Manager/SaveManager.hpp"
@@ -14,6 +15,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vantor::Main {
@@ -119,6 +121,25 @@ TEST_F(ButtonAbilityUpTest, BuyingTakesThePriceReadBeforeTheUpgrade) {
     Click(AbilityType::Power);
     EXPECT_EQ(DataAbilityGame::GetData().GetLevel(AbilityType::Power), 2);
     EXPECT_EQ(saveManager->playerCoins(), 0);
+}
+
+TEST_F(ButtonAbilityUpTest, APurchaseReachesTheStoreFileAsOneChange) {
+    saveManager->playerCoins(30);
+    MakeButtons();
+    // What another reader of the store file sees while the purchase is under way, and after it.
+    const auto Saved = [] {
+        const Engine::SaveStore file(Engine::SaveStore::DefaultPath());
+        const auto record = Main::AbilitySaveData::FromJson(
+            file.GetRecord(GlobalParams::SaveKey::ABILITY_GAME_SAVE_DATA, Main::AbilitySaveData().ToJson()));
+        return std::pair{record.abilityLevel().at(AbilityType::Speed),
+                         file.GetInt(GlobalParams::SaveKey::PLAYER_COINS, -1)};
+    };
+    std::vector<std::pair<int, int>> seenDuring;
+    const auto watch =
+        saveManager->OnChangedCashCoinEvent().Subscribe([&](std::int32_t) { seenDuring.push_back(Saved()); });
+    Click(AbilityType::Speed);
+    EXPECT_EQ(seenDuring, (std::vector<std::pair<int, int>>{{1, 30}})) << "the level was stored before the payment";
+    EXPECT_EQ(Saved(), (std::pair{2, 10}));
 }
 
 TEST_F(ButtonAbilityUpTest, BalanceChangesSwitchTheButtonsWithoutTouchingTheTexts) {
