@@ -5,70 +5,31 @@
 #include "app/ScriptedFinger.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Objects.hpp"
-#include "engine/render/GlSceneRenderer.hpp"
-#include "engine/render/Window.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScreenProjection.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "tests/support/HeadlessRuntime.hpp"
+#include "tests/window/WindowRenderTest.hpp"
 #include "voxel/Scripts/VoxelObjects/DynamicVoxelObj.hpp"
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 
 namespace Vantor::Main {
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-    const unsigned char* At(int x, int yFromTop) const {
-        return &pixels[(static_cast<std::size_t>(yFromTop) * width + x) * 4];
-    }
-};
+using Engine::Testing::Picture;
 
-class LevelRenderTest : public Engine::Testing::HeadlessRuntimeTest {
+class LevelRenderTest : public Engine::Testing::WindowRenderTest {
 protected:
-    void SetUp() override {
-        HeadlessRuntimeTest::SetUp();
-        if (!Engine::Window::DisplayAvailable()) GTEST_SKIP() << "no display (scripts/test runs this under Xvfb)";
-        std::string error;
-        window = Engine::Window::Open({}, error);
-        if (!window) GTEST_SKIP() << "no OpenGL 3.3 core context here: " << error;
-        Engine::Screen::SetSize(window->width(), window->height());
-        renderer = &runtime().AddSystem<Engine::GlSceneRenderer>(*window);
-    }
-    void TearDown() override {
-        if (renderer) runtime().RemoveSystem<Engine::GlSceneRenderer>();
-        window.reset();
-        HeadlessRuntimeTest::TearDown();
-    }
     bool StepUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames && !done(); ++i)
             Step();
         return done();
     }
-    Picture Shoot(const char* name) {
-        renderer->Render();
-        const auto file = folder.path() / name;
-        EXPECT_TRUE(window->SaveScreenshot(file));
-        Picture picture;
-        int channels = 0;
-        unsigned char* data = stbi_load(file.string().c_str(), &picture.width, &picture.height, &channels, 4);
-        if (data) picture.pixels.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 4);
-        stbi_image_free(data);
-        return picture;
-    }
-
-    Engine::Testing::ScopedTempFolder folder{"level-render"};
-    std::unique_ptr<Engine::Window> window;
-    Engine::GlSceneRenderer* renderer = nullptr;
 };
 
 TEST_F(LevelRenderTest, TheFirstLevelIsDrawnAndADropVisiblyCarvesIt) {
@@ -87,7 +48,7 @@ TEST_F(LevelRenderTest, TheFirstLevelIsDrawnAndADropVisiblyCarvesIt) {
         },
         180));
     StepFrames(30);
-    const Picture before = Shoot("before.png");
+    const Picture before = Shoot();
     ASSERT_FALSE(before.pixels.empty());
     int textPixels = 0;
     for (int y = 0; y < before.height / 10; ++y)
@@ -102,17 +63,11 @@ TEST_F(LevelRenderTest, TheFirstLevelIsDrawnAndADropVisiblyCarvesIt) {
     Host::ScriptedFinger(runtime()).Drag({x, y}, {x, y}, 4);
     ASSERT_TRUE(StepUntil([] { return PlayerController::instance()->isStopTheDestruction; }, 60 * 30));
     StepFrames(30);
-    const Picture after = Shoot("after.png");
+    const Picture after = Shoot();
     ASSERT_FALSE(after.pixels.empty());
     EXPECT_LT(object->currentVoxelCount, startCount);
 
-    int changed = 0;
-    for (int row = after.height * 2 / 5; row < after.height * 3 / 4; ++row)
-        for (int column = 0; column < after.width; ++column) {
-            const unsigned char* a = before.At(column, row);
-            const unsigned char* b = after.At(column, row);
-            changed += (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2])) > 40 ? 1 : 0;
-        }
+    const int changed = after.Changed(before, 0, after.height * 2 / 5, after.width, after.height * 3 / 4);
     EXPECT_GT(changed, 500) << "the carved object looks different where it was hit";
 }
 
@@ -139,7 +94,7 @@ TEST_F(LevelRenderTest, TheProgressBarIsDrawnAsFarAsItsValue) {
         SCOPED_TRACE(value);
         panel.StageProgress(value);
         StepFrames(1);
-        const Picture picture = Shoot("progress.png");
+        const Picture picture = Shoot();
         ASSERT_FALSE(picture.pixels.empty());
         // Along the bar's middle row: the fill is green, the rest of the track is not.
         const int row = picture.height - 1 - static_cast<int>((low.y + high.y) * 0.5f);

@@ -1,63 +1,21 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/GlSceneRenderer.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
-#include "engine/render/Window.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "tests/support/HeadlessRuntime.hpp"
+#include "tests/window/WindowRenderTest.hpp"
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 namespace Engine::Testing {
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-    const unsigned char* At(int x, int yFromTop) const {
-        return &pixels[(static_cast<std::size_t>(yFromTop) * width + x) * 4];
-    }
-};
-
-class SceneRenderTest : public HeadlessRuntimeTest {
-protected:
-    void SetUp() override {
-        HeadlessRuntimeTest::SetUp();
-        if (!Window::DisplayAvailable()) GTEST_SKIP() << "no display (scripts/test runs this under Xvfb)";
-        std::string error;
-        window = Window::Open({}, error);
-        if (!window) GTEST_SKIP() << "no OpenGL 3.3 core context here: " << error;
-        Screen::SetSize(window->width(), window->height());
-        renderer = &runtime().AddSystem<GlSceneRenderer>(*window);
-    }
-    void TearDown() override {
-        if (renderer) runtime().RemoveSystem<GlSceneRenderer>();
-        window.reset();
-        HeadlessRuntimeTest::TearDown();
-    }
-    Picture Shoot() {
-        renderer->Render();
-        const auto file = folder.path() / "shot.png";
-        EXPECT_TRUE(window->SaveScreenshot(file));
-        Picture picture;
-        int channels = 0;
-        unsigned char* data = stbi_load(file.string().c_str(), &picture.width, &picture.height, &channels, 4);
-        if (data) picture.pixels.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 4);
-        stbi_image_free(data);
-        return picture;
-    }
-
-    ScopedTempFolder folder{"render"};
-    std::unique_ptr<Window> window;
-    GlSceneRenderer* renderer = nullptr;
-};
+using SceneRenderTest = WindowRenderTest;
 
 std::shared_ptr<Mesh> Quad(const Color& color) {
     auto mesh = std::make_shared<Mesh>("quad");

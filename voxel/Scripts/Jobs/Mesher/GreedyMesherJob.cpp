@@ -415,6 +415,14 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
             minus[n] = above[n] & ~below[n];
         }
 
+        // The quads of a plane cover its faces exactly, so their box is the faces' box, widened once a word
+        // rather than once a quad (and before the walk clears what it has covered).
+        for (int j = 0; j < sv; ++j)
+            for (int wi = 0; wi < wordsU; ++wi)
+                if (const Word faces = plus[j * wordsU + wi] | minus[j * wordsU + wi])
+                    box.Widen(plane, wi * wordBits + std::countr_zero(faces),
+                              wi * wordBits + wordBits - std::countl_zero(faces), j, j + 1);
+
         const float planeAt = static_cast<float>(plane) - 0.5f;
         for (int j = 0; j < sv; ++j) {
             Word* plusRow = plus + j * wordsU;
@@ -423,9 +431,12 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
                 while (const Word found = plusRow[wi] | minusRow[wi]) {
                     const int bit = std::countr_zero(found);
                     const int i = wi * wordBits + bit;
-                    const bool isPlus = (plusRow[wi] >> bit & 1) != 0;
-                    Word* sideRows = isPlus ? plus : minus;
-                    const Voxel* row = walk.cells + (isPlus ? plane - 1 : plane) * stride[d] + j * strideV;
+                    // Plus and minus faces mix at random on rough grids: the side is picked by arithmetic, not by
+                    // a branch that would be mispredicted half the time.
+                    const int side = static_cast<int>(plusRow[wi] >> bit & 1);
+                    const bool isPlus = side != 0;
+                    Word* sideRows = minus + (plus - minus) * side;
+                    const Voxel* row = walk.cells + (plane - side) * stride[d] + j * strideV;
                     const std::uint8_t color = row[i * strideU].color;
 
                     const int run = RunFrom<oneWord>(sideRows + j * wordsU, i, wordsU);
@@ -450,7 +461,6 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
                     const float us[2] = {u0 * s, (u0 + static_cast<float>(w)) * s};
                     const float vs[2] = {v0 * s, (v0 + static_cast<float>(h)) * s};
                     writer.Add<d>(planeAt * s, us, vs, isPlus, walk.colors[color]);
-                    box.Widen(plane, i, i + w, j, j + h);
                 }
             }
         }
