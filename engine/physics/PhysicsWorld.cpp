@@ -283,28 +283,43 @@ struct PhysicsWorld::Impl {
     }
 
     struct Wanted {
-        ActorKind kind;
+        std::int32_t key = 0; // the instance id the actor is kept by
+        ActorKind kind = ActorKind::Static;
         PhysicsBody* body = nullptr;
         std::vector<Collider*> colliders;
     };
 
-    std::map<std::int32_t, Wanted> Desired() {
-        std::map<std::int32_t, Wanted> wanted;
+    // The actors the scene asks for, in key order. Built every step, so it avoids a node per actor.
+    std::vector<Wanted> Desired() {
+        std::vector<Wanted> wanted;
+        wanted.reserve(bodies.size() + colliders.size());
         for (PhysicsBody* body : bodies)
             if (body->IsAlive() && body->sceneObject().activeInHierarchy())
-                wanted[body->GetInstanceID()] = Wanted{ActorKind::Body, body, {}};
+                wanted.push_back({body->GetInstanceID(), ActorKind::Body, body, {}});
+        std::vector<std::pair<const PhysicsBody*, std::size_t>> bodyAt;
+        bodyAt.reserve(wanted.size());
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            bodyAt.emplace_back(wanted[i].body, i);
+        std::sort(bodyAt.begin(), bodyAt.end());
+        const auto Find = [&](const PhysicsBody* body) -> std::optional<std::size_t> {
+            const auto it = std::lower_bound(bodyAt.begin(), bodyAt.end(), std::make_pair(body, std::size_t{0}));
+            if (it == bodyAt.end() || it->first != body) return std::nullopt;
+            return it->second;
+        };
         for (Collider* collider : colliders) {
             if (!collider->IsAlive() || !collider->isActiveAndEnabled()) continue;
             PhysicsBody* body = collider->attachedBody();
-            if (body && !wanted.count(body->GetInstanceID())) body = nullptr;
+            const std::optional<std::size_t> at = body ? Find(body) : std::nullopt;
+            if (!at) body = nullptr;
             if (collider->isTrigger)
-                wanted[collider->GetInstanceID()] = Wanted{ActorKind::Trigger, body, {collider}};
+                wanted.push_back({collider->GetInstanceID(), ActorKind::Trigger, body, {collider}});
             else if (body)
-                wanted[body->GetInstanceID()].colliders.push_back(collider);
+                wanted[*at].colliders.push_back(collider);
             else
-                wanted[collider->GetInstanceID()] = Wanted{ActorKind::Static, nullptr, {collider}};
+                wanted.push_back({collider->GetInstanceID(), ActorKind::Static, nullptr, {collider}});
         }
-        for (auto& [key, want] : wanted)
+        std::sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.key < b.key; });
+        for (Wanted& want : wanted)
             std::sort(want.colliders.begin(), want.colliders.end(),
                       [](Collider* a, Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
         return wanted;
@@ -407,25 +422,29 @@ struct PhysicsWorld::Impl {
 
     // Brings the actors in line with the scene: rebuilds changed ones, removes stale ones, moves what was moved.
     void Sync(bool forStep, float step) {
-        auto wanted = Desired();
+        const auto wanted = Desired();
+        auto next = wanted.begin();
         for (auto it = actors.begin(); it != actors.end();) {
-            if (!wanted.count(it->first)) {
+            while (next != wanted.end() && next->key < it->first)
+                ++next;
+            if (next == wanted.end() || next->key != it->first) {
                 RemoveFromWorld(*it->second);
                 it = actors.erase(it);
             } else {
                 ++it;
             }
         }
-        for (auto& [key, want] : wanted) {
-            std::vector<float> signature{static_cast<float>(want.kind)};
+        std::vector<float> signature; // reused: most actors are unchanged from the step before
+        for (const Wanted& want : wanted) {
+            signature.assign(1, static_cast<float>(want.kind));
             if (want.body) signature.push_back(static_cast<float>(want.body->GetInstanceID()));
             const Transform& frame = FrameOf(want);
             for (Collider* collider : want.colliders)
                 AppendSignature(signature, *collider, frame);
-            auto& slot = actors[key];
+            auto& slot = actors[want.key];
             if (!slot || slot->signature != signature) {
                 if (slot) RemoveFromWorld(*slot);
-                slot = Build(want, std::move(signature));
+                slot = Build(want, signature);
             }
             Push(*slot, forStep, step);
         }
