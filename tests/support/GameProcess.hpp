@@ -1,6 +1,9 @@
 #pragma once
 // Runs the game host as its own process, as a person at a shell would, and gives its exit status and what it
-// printed (standard output and error together). Needs VANTOR_GAME, the path of the built host.
+// printed (standard output and error together). Needs VANTOR_GAME, the path of the built host. Each run gets a data
+// home of its own, so runs never meet the user's saved game, nor each other's data-folder lock.
+
+#include "tests/support/ScopedTempFolder.hpp"
 
 #include <sys/wait.h>
 
@@ -24,7 +27,9 @@ inline GameRun RunGame(const std::vector<std::string>& arguments, const std::str
             out += c == '\'' ? std::string("'\\''") : std::string(1, c);
         return out + "'";
     };
-    std::string command = environment + " " + quoted(VANTOR_GAME);
+    const ScopedTempFolder dataHome("game-data-home");
+    std::string command =
+        environment + " env XDG_DATA_HOME=" + quoted(dataHome.path().string()) + " " + quoted(VANTOR_GAME);
     for (const std::string& argument : arguments)
         command += " " + quoted(argument);
     command += " 2>&1";
