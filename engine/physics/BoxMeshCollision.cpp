@@ -18,6 +18,8 @@ namespace {
 // A face axis wins over an edge axis unless the edge is clearly shallower, so resting contacts keep their faces.
 constexpr btScalar EdgeRelativeTolerance = btScalar(0.95);
 constexpr btScalar EdgeAbsoluteTolerance = btScalar(0.005);
+// Well above the rounding of a projection in the box's space, well below any threshold.
+constexpr btScalar RoundingSlack = btScalar(1e-4);
 constexpr int MaxPolygon = 8;
 constexpr int MaxContacts = 4;
 
@@ -115,7 +117,7 @@ public:
                     boxEdge.cross(_v[static_cast<std::size_t>((j + 1) % 3)] - _v[static_cast<std::size_t>(j)]);
                 const btScalar length2 = axis.length2();
                 if (length2 <= SIMD_EPSILON) continue;
-                if (!Test(axis / btSqrt(length2), AxisKind::Edge, i, j)) return false;
+                if (!TestEdge(axis, length2, i, j)) return false;
             }
         return true;
     }
@@ -135,6 +137,10 @@ public:
     }
 
 private:
+    static btScalar Ranked(AxisKind kind, btScalar depth) noexcept {
+        return kind == AxisKind::Edge ? depth * EdgeRelativeTolerance + EdgeAbsoluteTolerance : depth;
+    }
+
     bool Test(const btVector3& axis, AxisKind kind, int boxAxis, int triangleEdge) {
         const btScalar radius = _h.x() * btFabs(axis.x()) + _h.y() * btFabs(axis.y()) + _h.z() * btFabs(axis.z());
         const btScalar p0 = axis.dot(_v[0]), p1 = axis.dot(_v[1]), p2 = axis.dot(_v[2]);
@@ -143,12 +149,24 @@ private:
         const btScalar plus = highest + radius, minus = radius - lowest;
         const btScalar depth = std::min(plus, minus);
         if (depth < -_threshold) return false;
-        const btScalar compared =
-            kind == AxisKind::Edge ? depth * EdgeRelativeTolerance + EdgeAbsoluteTolerance : depth;
-        const btScalar current =
-            _best.kind == AxisKind::Edge ? _best.depth * EdgeRelativeTolerance + EdgeAbsoluteTolerance : _best.depth;
-        if (compared < current) _best = {kind, plus <= minus ? axis : -axis, depth, boxAxis, triangleEdge};
+        if (Ranked(kind, depth) < Ranked(_best.kind, _best.depth))
+            _best = {kind, plus <= minus ? axis : -axis, depth, boxAxis, triangleEdge};
         return true;
+    }
+
+    // Most edge axes overlap too deeply to win; those are told apart on the unnormalised axis, which spares the
+    // square root. Only an axis within rounding of winning or separating goes through the exact test.
+    bool TestEdge(const btVector3& axis, btScalar length2, int boxAxis, int triangleEdge) {
+        // The edge's two ends project alike on an axis across it, so its start and the apex span the triangle.
+        const btScalar radius = _h.x() * btFabs(axis.x()) + _h.y() * btFabs(axis.y()) + _h.z() * btFabs(axis.z());
+        const btScalar start = axis.dot(_v[static_cast<std::size_t>(triangleEdge)]);
+        const btScalar apex = axis.dot(_v[static_cast<std::size_t>((triangleEdge + 2) % 3)]);
+        const btScalar scaledDepth = radius + std::min(std::max(start, apex), -std::min(start, apex));
+        const btScalar needed =
+            (Ranked(_best.kind, _best.depth) - EdgeAbsoluteTolerance) / EdgeRelativeTolerance + RoundingSlack;
+        const bool losesClearly =
+            scaledDepth > 0 && (needed <= 0 || scaledDepth * scaledDepth > needed * needed * length2);
+        return losesClearly || Test(axis / btSqrt(length2), AxisKind::Edge, boxAxis, triangleEdge);
     }
 
     // The deepest points within the threshold, deepest first.

@@ -138,6 +138,15 @@ TEST_F(BoxMeshCollisionTest, ContactsLieUnderTheBoxWithTheNormalUp) {
     }
 }
 
+// Bullet's collision world with the box-against-mesh algorithm in place of its own for those pairs.
+struct PairWorld {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    PairWorld() { BoxMeshCollision::Register(dispatcher); }
+};
+
 // The algorithm on its own: a box sunk 0.05 into the top of a mesh, clear of the seam between its two triangles,
 // with either object first in the pair.
 TEST(BoxMeshCollisionPairTest, ContactsPointFromTheSecondObjectToTheFirstInEitherOrder) {
@@ -149,11 +158,9 @@ TEST(BoxMeshCollisionPairTest, ContactsPointFromTheSecondObjectToTheFirstInEithe
     btBoxShape box(btVector3(0.25, 0.25, 0.25));
     for (const bool boxFirst : {true, false}) {
         SCOPED_TRACE(boxFirst ? "box first" : "mesh first");
-        btDefaultCollisionConfiguration configuration;
-        btCollisionDispatcher dispatcher(&configuration);
-        BoxMeshCollision::Register(dispatcher);
-        btDbvtBroadphase broadphase;
-        btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+        PairWorld pair;
+        btCollisionWorld& world = pair.world;
+        btCollisionDispatcher& dispatcher = pair.dispatcher;
         btCollisionObject boxObject, meshObject;
         boxObject.setCollisionShape(&box);
         boxObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0.8, 0.7, -0.6)));
@@ -182,6 +189,43 @@ TEST(BoxMeshCollisionPairTest, ContactsPointFromTheSecondObjectToTheFirstInEithe
         world.removeCollisionObject(&boxObject);
         world.removeCollisionObject(&meshObject);
     }
+}
+
+// A box standing on one edge across the ridge of a roof: only the axis across both edges gives the shallow push out,
+// for each of the roof's two slopes.
+TEST(BoxMeshCollisionPairTest, AnEdgeAcrossARidgeIsPushedStraightOffIt) {
+    btTriangleMesh triangles;
+    triangles.addTriangle({-2, 0, 0}, {2, 0, 0}, {0, -2, 2});
+    triangles.addTriangle({-2, 0, 0}, {0, -2, -2}, {2, 0, 0});
+    btBvhTriangleMeshShape bvh(&triangles, true);
+    btScaledBvhTriangleMeshShape mesh(&bvh, btVector3(1, 1, 1));
+    btBoxShape box(btVector3(0.25, 0.25, 0.25));
+    PairWorld pair;
+    btCollisionWorld& world = pair.world;
+    btCollisionDispatcher& dispatcher = pair.dispatcher;
+    btCollisionObject boxObject, meshObject;
+    boxObject.setCollisionShape(&box);
+    // Turned an eighth about z, its lowest edge runs along z, 0.02 below the ridge.
+    const btScalar sunk = 0.02;
+    const btScalar centre = btScalar(0.25) * std::sqrt(btScalar(2)) - sunk;
+    boxObject.setWorldTransform(btTransform(btQuaternion(btVector3(0, 0, 1), SIMD_PI / 4), btVector3(0.3, centre, 0)));
+    meshObject.setCollisionShape(&mesh);
+    world.addCollisionObject(&boxObject);
+    world.addCollisionObject(&meshObject);
+    world.performDiscreteCollisionDetection();
+    ASSERT_EQ(dispatcher.getNumManifolds(), 1);
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(0);
+    ASSERT_GT(manifold.getNumContacts(), 0);
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        EXPECT_NEAR(point.getDistance(), -sunk, 1e-3);
+        EXPECT_NEAR(point.m_normalWorldOnB.y(), 1, 1e-3);
+        EXPECT_NEAR(point.getPositionWorldOnB().x(), 0.3, 1e-3);
+        EXPECT_NEAR(point.getPositionWorldOnB().y(), 0, 1e-3);
+        EXPECT_NEAR(point.getPositionWorldOnB().z(), 0, 1e-3);
+    }
+    world.removeCollisionObject(&boxObject);
+    world.removeCollisionObject(&meshObject);
 }
 
 } // namespace
