@@ -31,8 +31,9 @@ JobHandle JobHandle::CombineDependencies(std::span<const JobHandle> handles) {
         frameExact = frameExact || handle._state->frameExact();
     }
     if (pending.empty()) return {};
-    // Nothing to run, so the combination finishes on whichever thread finishes its last dependency.
-    static InlineExecutor immediate;
+    // Nothing to run, so the combination finishes on whichever thread finishes its last dependency. Never destroyed:
+    // that thread may still be handing the combination over while a waiter it let go ends the process.
+    static InlineExecutor& immediate = *new InlineExecutor;
     auto state = std::make_shared<JobStateOf<void (*)()>>(std::move(pending), [] {});
     state->Start(immediate, frame, frameExact);
     return JobHandle(std::move(state));

@@ -18,8 +18,9 @@ ThreadPoolExecutor& Pool() {
     return pool;
 }
 
+// Never destroyed: a worker finishing a pooled job may hand its inline dependents here while the process exits.
 InlineExecutor& Inline() noexcept {
-    static InlineExecutor executor;
+    static InlineExecutor& executor = *new InlineExecutor;
     return executor;
 }
 
