@@ -3,9 +3,7 @@
 // percentile and longest frame of the cycle.
 
 #include "app/FrameTimeReport.hpp"
-#include "voxel/Scripts/Settings/DynSettings.hpp"
-#include "voxel/Scripts/Settings/IsoSettings.hpp"
-#include "voxel/Scripts/Settings/MeshSettingsObj.hpp"
+#include "bench/CarvedObject.hpp"
 #include "voxel/Scripts/VoxelObjects/DynamicVoxelObj.hpp"
 
 #include "engine/core/Objects.hpp"
@@ -32,32 +30,7 @@ constexpr float VoxelSize = 0.1f;
 constexpr int FragmentsPerSide = 10; // 10^3 fragments
 constexpr int FramesPerCycle = 180;
 
-struct CarvedObject {
-    Engine::SceneObject* object = nullptr;
-    Krumbel::DynamicVoxelObj* voxel = nullptr;
-
-    CarvedObject() {
-        auto isoSettings = std::make_shared<Krumbel::IsoSettings>();
-        isoSettings->isolationMode = Krumbel::IsolationMode::None;
-        auto dynSettings = std::make_shared<Krumbel::DynSettings>();
-        dynSettings->destructionMode = Krumbel::DestructionMode::Remove;
-        object = &Engine::SceneObject::Create("Carved");
-        voxel = &object->AddComponent<Krumbel::DynamicVoxelObj>();
-        voxel->objectScale = VoxelSize;
-        Engine::SceneObject& holder = Engine::SceneObject::Create("Voxel Mesh");
-        holder.transform().SetParent(&object->transform(), false);
-        voxel->targetFilter = Engine::Ref<Engine::MeshFilter>(holder.AddComponent<Engine::MeshFilter>());
-        voxel->targetCollider = Engine::Ref<Engine::Collider>(holder.AddComponent<Engine::MeshCollider>());
-        voxel->meshSettings = std::make_shared<Krumbel::MeshSettingsObj>();
-        voxel->isoSettings = isoSettings;
-        voxel->dynamicSettings = dynSettings;
-    }
-
-    bool Settled() const {
-        return !voxel->destructionActive && !voxel->meshRegenerationActive && !voxel->meshRegenerationRequested &&
-               !voxel->colliderBakeRequested && !voxel->colliderBakeActive;
-    }
-};
+using Bench::CarvedObject;
 
 // A fragment as the game spawns one: a light body with a box collider on its mesh child.
 Engine::SceneObject& SpawnFragment(const Vector3& at, float size, const Vector3& velocity) {
@@ -97,6 +70,7 @@ void BM_LiveFragments(benchmark::State& state) {
     Engine::Runtime runtime;
     runtime.CreateScene("Bench");
     CarvedObject carved;
+    carved.voxel->objectScale = VoxelSize;
     const std::vector<Krumbel::Voxel> cells(static_cast<std::size_t>(Side) * Side * Side, Krumbel::Voxel(0, 1));
     const std::vector<Engine::Vector4> palette = {{1, 1, 1, 1}};
     carved.voxel->AssignVoxelData(

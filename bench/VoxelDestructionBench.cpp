@@ -3,11 +3,9 @@
 // walked), and one sphere carve of a voxel object from request to remeshed and re-baked object, split into
 // main-thread and worker time.
 
+#include "bench/CarvedObject.hpp"
 #include "voxel/Scripts/Jobs/Destructors/DestructionData.hpp"
 #include "voxel/Scripts/Jobs/Destructors/VoxelDestructor.hpp"
-#include "voxel/Scripts/Settings/DynSettings.hpp"
-#include "voxel/Scripts/Settings/IsoSettings.hpp"
-#include "voxel/Scripts/Settings/MeshSettingsObj.hpp"
 #include "voxel/Scripts/VoxelObjects/DynamicVoxelObj.hpp"
 
 #include "engine/core/Runtime.hpp"
@@ -74,32 +72,7 @@ double ProcessSeconds() {
     return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
 }
 
-struct CarvedObject {
-    Engine::SceneObject* object = nullptr;
-    Krumbel::DynamicVoxelObj* voxel = nullptr;
-
-    CarvedObject() {
-        auto meshSettings = std::make_shared<Krumbel::MeshSettingsObj>();
-        auto isoSettings = std::make_shared<Krumbel::IsoSettings>();
-        isoSettings->isolationMode = Krumbel::IsolationMode::None;
-        auto dynSettings = std::make_shared<Krumbel::DynSettings>();
-        dynSettings->destructionMode = Krumbel::DestructionMode::Remove;
-        object = &Engine::SceneObject::Create("Carved");
-        voxel = &object->AddComponent<Krumbel::DynamicVoxelObj>();
-        Engine::SceneObject& holder = Engine::SceneObject::Create("Voxel Mesh");
-        holder.transform().SetParent(&object->transform(), false);
-        voxel->targetFilter = Engine::Ref<Engine::MeshFilter>(holder.AddComponent<Engine::MeshFilter>());
-        voxel->targetCollider = Engine::Ref<Engine::Collider>(holder.AddComponent<Engine::MeshCollider>());
-        voxel->meshSettings = meshSettings;
-        voxel->isoSettings = isoSettings;
-        voxel->dynamicSettings = dynSettings;
-    }
-
-    bool Settled() const {
-        return !voxel->destructionActive && !voxel->meshRegenerationActive && !voxel->meshRegenerationRequested &&
-               !voxel->colliderBakeRequested && !voxel->colliderBakeActive;
-    }
-};
+using Bench::CarvedObject;
 
 // One sphere carve at the centre of a solid cube object with a baked mesh collider, from the request to the
 // remeshed object with its collider re-baked. Frames are paced by a short sleep; main_ms is the main thread's CPU

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsBody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Camera.hpp"
+#include "tests/engine/physics/SlabMesh.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
 
 #include <array>
@@ -192,23 +193,8 @@ TEST_F(PhysicsWorldTest, DisabledColliderLeavesTheWorld) {
     EXPECT_LT(ball.transform().position().y, 0.f);
 }
 
-std::shared_ptr<Mesh> Slab() {
-    // A 4 x 1 x 4 slab of quads around the origin, top face at y = 0.5.
-    auto mesh = std::make_shared<Mesh>("Slab");
-    std::vector<Vector3> corners;
-    for (int i = 0; i < 8; ++i)
-        corners.emplace_back((i & 1) ? 2.f : -2.f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 2.f : -2.f);
-    mesh->vertices(corners);
-    const int quads[6][4] = {{2, 6, 7, 3}, {0, 1, 5, 4}, {0, 2, 3, 1}, {4, 5, 7, 6}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-    std::vector<int> indices;
-    for (const auto& q : quads)
-        indices.insert(indices.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
-    mesh->triangles(indices);
-    return mesh;
-}
-
 TEST_F(PhysicsWorldTest, BakedMeshColliderStopsAFallingBodyWithoutASecondBuild) {
-    auto mesh = Slab();
+    auto mesh = Testing::SlabMesh();
     std::thread worker([id = mesh->GetInstanceID()] { EXPECT_TRUE(Physics::BakeMesh(id, false)); });
     worker.join();
     const auto bakes = MeshShapeCache::Instance().bakeCount();
@@ -223,7 +209,7 @@ TEST_F(PhysicsWorldTest, BakedMeshColliderStopsAFallingBodyWithoutASecondBuild) 
 }
 
 TEST_F(PhysicsWorldTest, BakedShapesDieWithTheirMesh) {
-    auto mesh = Slab();
+    auto mesh = Testing::SlabMesh();
     const auto id = mesh->GetInstanceID();
     ASSERT_TRUE(Physics::BakeMesh(id, true));
     mesh.reset();
