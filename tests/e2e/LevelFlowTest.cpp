@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -36,11 +35,6 @@ protected:
     void Launch() {
         GameLaunch::RunBeforeFirstScene();
         runtime().LoadScene(0);
-    }
-    bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            Step();
-        return done();
     }
     // The level is shown and its game system listens for the Finger().
     void WaitForLevel(int level) {

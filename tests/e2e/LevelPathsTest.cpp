@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 
 namespace Vantor::Main {
@@ -41,11 +40,6 @@ protected:
             120));
         StepFrames(5);
         runtime().OnSceneLoaded([this](Engine::Scene, Engine::LoadSceneMode) { ++scenesLoaded; });
-    }
-    bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            Step();
-        return done();
     }
     static MainUI& Panel() { return *MainUIManager::GetUI<MainUI>(); }
     Host::ScriptedFinger& Finger() {

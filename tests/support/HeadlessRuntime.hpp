@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace Engine::Testing {
@@ -23,6 +24,12 @@ protected:
     Runtime& runtime() { return *_runtime; }
     void StepFrames(int frames) { _runtime->StepFrames(frames); }
     void Step() { _runtime->Step(); }
+    // Steps until done holds, at most maxFrames frames; says whether it holds.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            Step();
+        return done();
+    }
     const std::filesystem::path& dataFolder() const { return _data->path(); }
     LogCapture& log() { return *_log; }
     // Ends the runtime early (tests of teardown behaviour); TearDown then has nothing left to end.

@@ -16,21 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 namespace Vantor::Main {
 namespace {
 
 using Engine::Testing::Picture;
 
-class LevelRenderTest : public Engine::Testing::WindowRenderTest {
-protected:
-    bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            Step();
-        return done();
-    }
-};
+using LevelRenderTest = Engine::Testing::WindowRenderTest;
 
 TEST_F(LevelRenderTest, TheFirstLevelIsDrawnAndADropVisiblyCarvesIt) {
     GameLaunch::RunBeforeFirstScene();
