@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Collision.hpp"
 #include "engine/physics/ContactListener.hpp"
+#include "engine/physics/IndexedPairCache.hpp"
 #include "engine/physics/MeshShapeCache.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/PhysicsBody.hpp"
@@ -157,7 +158,8 @@ btScalar Damping(float drag, float step) noexcept {
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    IndexedPairCache pairCache;
+    btDbvtBroadphase broadphase{&pairCache};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
