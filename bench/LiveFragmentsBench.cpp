@@ -1,6 +1,6 @@
 // One frame (physics and the frame loop, no drawing) while 1,000 fragments fly from a carved voxel object, land on
-// its mesh collider and on each other, and settle. Each cycle throws a fresh set; counters give the median, 99th
-// percentile and longest frame of the cycle.
+// its mesh collider and on each other, and settle. Each cycle throws a fresh set. The frame that brings a whole set
+// into the simulation at once is counted apart (spawn_*); the other counters cover the frames after it.
 
 #include "app/FrameTimeReport.hpp"
 #include "bench/CarvedObject.hpp"
@@ -86,6 +86,7 @@ void BM_LiveFragments(benchmark::State& state) {
         runtime.Step();
 
     Vantor::Host::FrameTimeReport frames;
+    Vantor::Host::FrameTimeReport spawns;
     std::vector<Engine::SceneObject*> fragments;
     int frame = FramesPerCycle;
     for (auto _ : state) {
@@ -98,13 +99,15 @@ void BM_LiveFragments(benchmark::State& state) {
             frame = 0;
             state.ResumeTiming();
         }
-        frames.Step(runtime, 1);
+        (frame == 0 ? spawns : frames).Step(runtime, 1);
         ++frame;
     }
     state.counters["fragments"] = static_cast<double>(fragments.size());
     state.counters["p50_ms"] = frames.Percentile(0.5);
     state.counters["p99_ms"] = frames.Percentile(0.99);
     state.counters["max_ms"] = frames.Max();
+    state.counters["spawn_p50_ms"] = spawns.Percentile(0.5);
+    state.counters["spawn_max_ms"] = spawns.Max();
 }
 
 } // namespace
