@@ -1,17 +1,29 @@
 #pragma once
-// IndexedPairCache (private to the physics module): the hashed overlapping-pair cache that also knows the pairs of
-// each proxy, so removing a body costs its own pairs instead of two scans over every pair in the world.
+// IndexedPairCache (private to the physics module): the hashed overlapping-pair cache that, while a batch of
+// removals runs, knows the pairs of each proxy, so removing many bodies at once costs their own pairs instead of
+// two scans over every pair in the world per body.
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
 
-// Every proxy's client is a btCollisionObject; the cache keeps the slot of its partner list in the object's third
-// user index, which nothing else in the physics module uses.
 class IndexedPairCache final : public btHashedOverlappingPairCache {
 public:
+    // Removals made while one lives use the index, built by one scan at the first of them.
+    class RemovalBatch {
+    public:
+        explicit RemovalBatch(IndexedPairCache& cache) noexcept;
+        ~RemovalBatch();
+        RemovalBatch(const RemovalBatch&) = delete;
+        RemovalBatch& operator=(const RemovalBatch&) = delete;
+
+    private:
+        IndexedPairCache& _cache;
+    };
+
     btBroadphasePair* addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) override;
     void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
                                 btDispatcher* dispatcher) override;
@@ -19,13 +31,14 @@ public:
     void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
 
 private:
-    std::vector<btBroadphaseProxy*>* PartnersOf(const btBroadphaseProxy* proxy) noexcept;
-    std::vector<btBroadphaseProxy*>& SlotOf(const btBroadphaseProxy* proxy);
+    // Whether removals may use the index; builds it at the first of a batch.
+    bool Indexed();
     // Where the proxy's pairs sit in the pair array now, lowest first: the order a full scan meets them in.
     const std::vector<int>& PositionsOf(btBroadphaseProxy* proxy);
 
-    std::vector<std::vector<btBroadphaseProxy*>> _partners; // by slot; lists keep their capacity for reuse
-    std::vector<int> _freeSlots;
+    bool _batchOpen = false;
+    bool _indexed = false;
+    std::unordered_map<const btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> _partners;
     std::vector<int> _positions; // scratch
 };
 

@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-class PhysicsBody : public Component {
+class PhysicsBody final : public Component {
 public:
     float mass = 1.f;
     float drag = 0.f;

@@ -71,7 +71,7 @@ struct Actor {
     ActorKind kind = ActorKind::Static;
     Ref<PhysicsBody> body; // the body moved with (also for a body's triggers)
     std::vector<std::unique_ptr<ChildEntry>> children;
-    btCompoundShape compound{true, 0};
+    btCompoundShape compound;
     std::unique_ptr<btCollisionObject> object;
     std::vector<float> signature;
     Vector3 pose;         // position last written to or read from the scene
@@ -81,6 +81,9 @@ struct Actor {
     float appliedMass = -1.f;
     bool appliedKinematic = false;
     bool dynamic() const noexcept { return kind == ActorKind::Body && body && !body->isKinematic; }
+
+    // The compound keeps a tree of its children only when it is what collides.
+    explicit Actor(bool collidesAsCompound) : compound(collidesAsCompound, 0) {}
 };
 
 Actor* ActorOf(const btCollisionObject* object) noexcept {
@@ -252,9 +255,22 @@ struct PhysicsWorld::Impl {
         return nullptr;
     }
 
-    static void AppendSignature(std::vector<float>& out, const Collider& collider, const Transform& frame) {
-        const ColliderShape s = collider.shape();
+    // A collider's shape and its placement in its actor's frame, found once per step for the signature and for a
+    // build.
+    struct PlacedShape {
+        ColliderShape shape;
+        Placement place;
+    };
+
+    static PlacedShape PlaceShape(const Collider& collider, const Transform& frame) {
+        ColliderShape s = collider.shape();
         const Placement place = Place(collider, frame, s.center);
+        return {std::move(s), place};
+    }
+
+    static void AppendSignature(std::vector<float>& out, const Collider& collider, const PlacedShape& placed) {
+        const ColliderShape& s = placed.shape;
+        const Placement& place = placed.place;
         const btVector3& origin = place.local.getOrigin();
         const btQuaternion rotation = place.local.getRotation();
         out.insert(out.end(),
@@ -331,36 +347,39 @@ struct PhysicsWorld::Impl {
         return want.kind == ActorKind::Body ? want.body->transform() : want.colliders.front()->transform();
     }
 
-    std::unique_ptr<Actor> Build(const Wanted& want, std::vector<float> signature) {
-        auto actor = std::make_unique<Actor>();
+    // The colliders' shapes and placements are the ones the signature was made of, in the same order.
+    std::unique_ptr<Actor> Build(const Wanted& want, std::vector<float> signature,
+                                 const std::vector<PlacedShape>& placed) {
+        const Transform& frame = FrameOf(want);
+        std::vector<std::unique_ptr<ChildEntry>> children;
+        children.reserve(want.colliders.size());
+        for (std::size_t i = 0; i < want.colliders.size(); ++i) {
+            Collider* collider = want.colliders[i];
+            auto entry = std::make_unique<ChildEntry>();
+            entry->collider = Ref<Collider>(collider);
+            entry->index = static_cast<int>(children.size());
+            entry->layer = collider->sceneObject().layer();
+            entry->material = collider->sharedMaterial;
+            entry->shape = MakeShape(placed[i].shape, placed[i].place.scale, *entry);
+            if (entry->shape) entry->shape->setUserPointer(entry.get());
+            children.push_back(std::move(entry));
+        }
+        // One collider placed at the actor's own frame needs no compound around it in the collision pass, which
+        // lets its pairs go straight to the shape-pair algorithms; the compound still serves queries, inertia and
+        // the continuous-collision size.
+        const bool direct = children.size() == 1 && children.front()->shape &&
+                            placed.front().place.local.getOrigin().isZero() &&
+                            placed.front().place.local.getBasis() == btMatrix3x3::getIdentity();
+        auto actor = std::make_unique<Actor>(!direct);
         actor->kind = want.kind;
         actor->body = Ref<PhysicsBody>(want.body);
         actor->signature = std::move(signature);
-        const Transform& frame = FrameOf(want);
-        for (Collider* collider : want.colliders) {
-            auto entry = std::make_unique<ChildEntry>();
-            entry->collider = Ref<Collider>(collider);
-            entry->actor = actor.get();
-            entry->index = static_cast<int>(actor->children.size());
-            entry->layer = collider->sceneObject().layer();
-            entry->material = collider->sharedMaterial;
-            const ColliderShape s = collider->shape();
-            const Placement place = Place(*collider, frame, s.center);
-            entry->shape = MakeShape(s, place.scale, *entry);
-            if (entry->shape) {
-                entry->shape->setUserPointer(entry.get());
-                actor->compound.addChildShape(place.local, entry->shape.get());
-            }
-            actor->children.push_back(std::move(entry));
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            children[i]->actor = actor.get();
+            if (children[i]->shape) actor->compound.addChildShape(placed[i].place.local, children[i]->shape.get());
         }
-        // One collider placed at the actor's own frame needs no compound around it in the collision pass, which
-        // lets its pairs go straight to the shape-pair algorithms; the compound still serves queries and inertia.
-        btCollisionShape* shape = &actor->compound;
-        if (actor->children.size() == 1 && actor->compound.getNumChildShapes() == 1) {
-            const btTransform& local = actor->compound.getChildTransform(0);
-            if (local.getOrigin().isZero() && local.getBasis() == btMatrix3x3::getIdentity())
-                shape = actor->compound.getChildShape(0);
-        }
+        actor->children = std::move(children);
+        btCollisionShape* shape = direct ? actor->children.front()->shape.get() : &actor->compound;
         const btTransform start(ToBt(frame.rotation()), ToBt(frame.position()));
         actor->pose = frame.position();
         actor->rotation = frame.rotation();
@@ -426,6 +445,8 @@ struct PhysicsWorld::Impl {
     void Sync(bool forStep, float step) {
         const auto wanted = Desired();
         auto next = wanted.begin();
+        // A burst of fragments often leaves at once, and a rebuilt actor leaves and comes back.
+        const IndexedPairCache::RemovalBatch removals(pairCache);
         for (auto it = actors.begin(); it != actors.end();) {
             while (next != wanted.end() && next->key < it->first)
                 ++next;
@@ -436,17 +457,22 @@ struct PhysicsWorld::Impl {
                 ++it;
             }
         }
-        std::vector<float> signature; // reused: most actors are unchanged from the step before
+        // Both reused: most actors are unchanged from the step before.
+        std::vector<float> signature;
+        std::vector<PlacedShape> placed;
         for (const Wanted& want : wanted) {
             signature.assign(1, static_cast<float>(want.kind));
             if (want.body) signature.push_back(static_cast<float>(want.body->GetInstanceID()));
             const Transform& frame = FrameOf(want);
-            for (Collider* collider : want.colliders)
-                AppendSignature(signature, *collider, frame);
+            placed.clear();
+            for (Collider* collider : want.colliders) {
+                placed.push_back(PlaceShape(*collider, frame));
+                AppendSignature(signature, *collider, placed.back());
+            }
             auto& slot = actors[want.key];
             if (!slot || slot->signature != signature) {
                 if (slot) RemoveFromWorld(*slot);
-                slot = Build(want, signature);
+                slot = Build(want, signature, placed);
             }
             Push(*slot, forStep, step);
         }

@@ -1,5 +1,6 @@
 // The indexed pair cache against Bullet's own hashed cache: two worlds fed the same bodies must keep the same pairs
-// in the same order, the same manifolds and the same motion, whatever is removed and when.
+// in the same order, the same manifolds and the same motion, whatever is removed and when, inside a batch of
+// removals or outside one.
 #include "engine/physics/IndexedPairCache.hpp"
 
 #include <btBulletDynamicsCommon.h>
@@ -7,6 +8,8 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <utility>
 #include <vector>
@@ -57,6 +60,7 @@ public:
             _world.stepSimulation(0.02f, 0, 0.02f);
     }
     void Remove(std::size_t index) { _world.removeRigidBody(_bodies[index].get()); }
+    bool InWorld(std::size_t index) const { return _bodies[index]->isInWorld(); }
     void Readd(std::size_t index) { _world.addRigidBody(_bodies[index].get()); }
     std::size_t size() const noexcept { return _bodies.size(); }
 
@@ -122,13 +126,24 @@ struct Removal {
     const char* name;
     int stepsBefore; // how long the lattice flies before bodies go
     int every;       // every n-th body goes, from the last created
-    bool readd;      // the removed bodies come back, as a kinematic switch re-adds one
+    bool readd;      // some come back at once and some of those go again, as a kinematic switch re-adds a body
+    bool batched;    // the removals run inside a batch
 };
+
+void PrintTo(const Removal& removal, std::ostream* out) {
+    *out << removal.name;
+}
+
+void RemoveEvery(BoxWorld& world, std::size_t every) {
+    for (std::size_t i = world.size(); i-- > 0;)
+        if (i % every == 0 && world.InWorld(i)) world.Remove(i);
+}
 
 class IndexedPairCacheTest : public testing::TestWithParam<Removal> {};
 
 TEST_P(IndexedPairCacheTest, KeepsBulletsPairOrderAndMotion) {
     const Removal removal = GetParam();
+    const auto every = static_cast<std::size_t>(removal.every);
     IndexedPairCache cache;
     BoxWorld plain(nullptr), indexed(&cache);
     for (BoxWorld* world : {&plain, &indexed}) {
@@ -137,23 +152,27 @@ TEST_P(IndexedPairCacheTest, KeepsBulletsPairOrderAndMotion) {
     }
     ASSERT_GT(plain.Pairs().size(), plain.size()) << "the lattice should start with many pairs";
     ExpectSame(plain, indexed);
-    for (BoxWorld* world : {&plain, &indexed})
-        for (std::size_t i = world->size(); i-- > 0;)
-            if (i % static_cast<std::size_t>(removal.every) == 0) world->Remove(i);
-    ExpectSame(plain, indexed);
     for (BoxWorld* world : {&plain, &indexed}) {
-        world->Step(5);
-        if (removal.readd)
-            for (std::size_t i = 0; i < world->size(); ++i)
-                if (i % static_cast<std::size_t>(removal.every) == 0) world->Readd(i);
-        world->Step(20);
+        std::optional<IndexedPairCache::RemovalBatch> batch;
+        if (world == &indexed && removal.batched) batch.emplace(cache);
+        RemoveEvery(*world, every);
+        if (!removal.readd) continue;
+        for (std::size_t i = 0; i < world->size(); ++i)
+            if (i % (2 * every) == 0) world->Readd(i);
+        RemoveEvery(*world, 4 * every);
     }
+    ExpectSame(plain, indexed);
+    for (BoxWorld* world : {&plain, &indexed})
+        world->Step(25);
     ExpectSame(plain, indexed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Removals, IndexedPairCacheTest,
-                         testing::Values(Removal{"AllAtSpawn", 1, 1, false}, Removal{"AllInFlight", 3, 1, true},
-                                         Removal{"SomeInFlight", 2, 3, true}, Removal{"SomeSettled", 60, 2, false}),
+                         testing::Values(Removal{"AllAtSpawn", 1, 1, false, true},
+                                         Removal{"AllInFlight", 3, 1, true, true},
+                                         Removal{"SomeInFlight", 2, 3, true, true},
+                                         Removal{"SomeSettled", 60, 2, false, true},
+                                         Removal{"SomeOutsideABatch", 2, 3, true, false}),
                          [](const testing::TestParamInfo<Removal>& info) { return std::string(info.param.name); });
 
 } // namespace
