@@ -94,6 +94,9 @@ void BM_LiveFragments(benchmark::State& state) {
             state.PauseTiming();
             for (Engine::SceneObject* fragment : fragments)
                 Engine::Destroy(*fragment);
+            // The destroys take effect at the end of the first frame and leave the simulation in the second, so the
+            // frame counted as the spawn adds the new set and does not also tear down the old one.
+            runtime.Step();
             runtime.Step();
             fragments = Burst();
             frame = 0;
