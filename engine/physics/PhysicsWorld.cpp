@@ -158,8 +158,18 @@ btScalar Damping(float drag, float step) noexcept {
 
 } // namespace
 
+// A burst of fragments opens some ten thousand pairs in one step, each with an algorithm and a manifold. Bullet's
+// pools hand these out in the order they were freed, scattered once an earlier burst has come and gone; the heap
+// serves a burst from contiguous memory and measures faster, so the pools stay small.
+btDefaultCollisionConstructionInfo SmallPools() noexcept {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     IndexedPairCache pairCache;
     btDbvtBroadphase broadphase{&pairCache};
