@@ -218,7 +218,11 @@ struct CellBox {
 // comparing floats per quad.
 class QuadWriter {
 public:
-    QuadWriter(GreedyMesherJob& job, std::size_t expected) : _job(job), _expected(expected) { Refresh(); }
+    // `most` bounds the quads the grid can give, so a small grid's lists are not sized for a whole chunk.
+    QuadWriter(GreedyMesherJob& job, std::size_t expected, std::size_t most)
+        : _job(job), _expected(expected), _most(most) {
+        Refresh();
+    }
 
     // Normals of the axis being walked: four unit steps (toward -d, then +d) as three registers of floats; set
     // component by component, so the other two stay +0.
@@ -339,7 +343,8 @@ private:
     void Grow() {
         if (_quads >= maxQuads) throw std::length_error("A greedy mesh holds at most 2^31 - 1 indices");
         const std::size_t quads = _quads;
-        const std::size_t wanted = std::min(std::max(quads + chunkQuads, _expected), maxQuads);
+        const std::size_t wanted =
+            std::min({std::max(quads + chunkQuads, _expected), std::max(_most, quads + 1), maxQuads});
         Extend(*_job.vertices, quads * 4, wanted * 4);
         Extend(*_job.normals, quads * 4, wanted * 4);
         Extend(*_job.colors, quads * 4, wanted * 4);
@@ -365,6 +370,7 @@ private:
     Engine::Color* _colors = nullptr;
     std::uint32_t* _triangles = nullptr;
     std::size_t _expected;
+    std::size_t _most;
     std::size_t _quads = 0;
     std::size_t _room = 0;
     // In x, y, z order.
@@ -468,6 +474,16 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
     writer.Cover<d>(box);
 }
 
+// Each quad covers at least one face, and each slot between two cells (or a cell and the outside) across an axis
+// holds at most one face, since a face is only where a filled cell meets an empty one.
+std::size_t MostQuads(const Engine::Vector3Int& size, int firstAxis, int lastAxis) noexcept {
+    std::size_t most = 0;
+    for (int d = firstAxis; d < lastAxis; ++d)
+        most += (static_cast<std::size_t>(size[d]) + 1) * static_cast<std::size_t>(size[(d + 1) % 3]) *
+                static_cast<std::size_t>(size[(d + 2) % 3]);
+    return most;
+}
+
 template <int d>
 void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
     if (walk.wordsU == 1)
@@ -538,7 +554,7 @@ void GreedyMesherJob::Execute() {
 
     const AxisWalk walk{cells, size, nullptr, 0, plus, minus, empty, colorOf.data(), inputTargetSize};
     try {
-        QuadWriter writer(*this, memory.lastQuads);
+        QuadWriter writer(*this, memory.lastQuads, MostQuads(size, firstAxis, lastAxis));
         for (int d = firstAxis; d < lastAxis; ++d) {
             AxisWalk axis = walk;
             axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
