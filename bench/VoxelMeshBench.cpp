@@ -155,6 +155,9 @@ void BM_MeshOnCaller(benchmark::State& state) {
     }
 }
 void CallerCases(benchmark::internal::Benchmark* b) {
+    // Piece-sized grids: every spawned fragment meshes once with a mesher of its own.
+    for (int side : {3, 8})
+        b->Args({Solid, side});
     for (int shape : {Solid, Sphere, Terrain, Random, Checkerboard})
         b->Args({shape, 62});
     for (int shape : {Sphere, Terrain})
