@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -22,17 +23,26 @@ using Krumbel::Testing::Solid;
 class FragmentTemplateTest : public Engine::Testing::HeadlessRuntimeTest {
 protected:
     Engine::JobExecutorScope _inline {Engine::ExecutorKind::Inline};
+
+    // A meshed object with the game's stage settings, ready to be carved; none when the settings do not load.
+    std::unique_ptr<DynamicObjectRig> GameObject() {
+        Krumbel::Testing::PlaceManager(runtime());
+        const auto stage = Engine::AssetDatabase::Load<DynSettings>("Assets/_Vantor/Data/Voxel/StageDynSettings");
+        if (!stage) return nullptr;
+        auto rig = std::make_unique<DynamicObjectRig>(runtime(),
+                                                      [&](DynamicObjectRig& r) { r.voxel->dynamicSettings = stage; });
+        rig->voxel->AssignVoxelData(Solid({12, 12, 12}), false);
+        StepFrames(6);
+        return rig;
+    }
 };
 
 // The game's stage settings spawn its fragment template; each piece must show its voxels on the cells they were
 // carved from, so its mesh stays where the spawning placed the piece's grid.
 TEST_F(FragmentTemplateTest, GamePiecesAreDrawnOnTheCellsTheyCameFrom) {
-    Krumbel::Testing::PlaceManager(runtime());
-    const auto stage = Engine::AssetDatabase::Load<DynSettings>("Assets/_Vantor/Data/Voxel/StageDynSettings");
-    ASSERT_NE(stage, nullptr);
-    DynamicObjectRig rig(runtime(), [&](DynamicObjectRig& r) { r.voxel->dynamicSettings = stage; });
-    rig.voxel->AssignVoxelData(Solid({12, 12, 12}), false);
-    StepFrames(6);
+    const std::unique_ptr<DynamicObjectRig> game = GameObject();
+    ASSERT_NE(game, nullptr);
+    DynamicObjectRig& rig = *game;
     ASSERT_TRUE(rig.voxel->AddDestruction_Sphere({6, 6, 6}, 4.f));
     StepFrames(12);
     ASSERT_FALSE(rig.spawned.empty());
@@ -57,12 +67,9 @@ TEST_F(FragmentTemplateTest, GamePiecesAreDrawnOnTheCellsTheyCameFrom) {
 // A piece's mesh takes frames of jobs; its box must not collide at the template's size meanwhile, or the pieces of
 // one carve start inside one another and inside the carved object.
 TEST_F(FragmentTemplateTest, GamePiecesCollideAtTheSizeOfTheirCellsFromTheirFirstFrame) {
-    Krumbel::Testing::PlaceManager(runtime());
-    const auto stage = Engine::AssetDatabase::Load<DynSettings>("Assets/_Vantor/Data/Voxel/StageDynSettings");
-    ASSERT_NE(stage, nullptr);
-    DynamicObjectRig rig(runtime(), [&](DynamicObjectRig& r) { r.voxel->dynamicSettings = stage; });
-    rig.voxel->AssignVoxelData(Solid({12, 12, 12}), false);
-    StepFrames(6);
+    const std::unique_ptr<DynamicObjectRig> game = GameObject();
+    ASSERT_NE(game, nullptr);
+    DynamicObjectRig& rig = *game;
     std::map<const Engine::SceneObject*, Engine::Bounds> atSpawn;
     rig.voxel->onFragmentSpawned += [&](Engine::SceneObject& spawned) {
         const auto* piece = spawned.GetComponent<VoxelObjBase>();
