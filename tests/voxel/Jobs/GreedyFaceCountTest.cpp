@@ -2,6 +2,8 @@
 #include "voxel/Scripts/Data/VoxelData.hpp"
 #include "voxel/Scripts/Jobs/Mesher/GreedyMesherJob.hpp"
 
+#include "engine/render/MeshBufferPool.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -71,22 +73,40 @@ FilledGrid RandomGrid(Vector3Int size, double fill, std::mt19937& random) {
     return grid;
 }
 
-std::size_t QuadsOf(const VoxelData& data, int firstAxis, int lastAxis) {
+struct OutputLists {
     std::vector<Engine::Vector3> vertices, normals;
     std::vector<std::uint32_t> triangles;
     std::vector<Engine::Color> colors;
+};
+
+// One first run: new lists and no scratch kept from an earlier one.
+OutputLists FirstRun(const VoxelData& data, int firstAxis, int lastAxis) {
+    OutputLists lists;
     Krumbel::GreedyMesherJob job;
     job.inputVoxels = data.voxels;
     job.inputPalette = data.palette;
     job.inputSize = data.length;
-    job.vertices = &vertices;
-    job.triangles = &triangles;
-    job.normals = &normals;
-    job.colors = &colors;
+    job.vertices = &lists.vertices;
+    job.triangles = &lists.triangles;
+    job.normals = &lists.normals;
+    job.colors = &lists.colors;
     job.startD = firstAxis;
     job.endD = lastAxis;
     job.Execute();
-    return vertices.size() / 4;
+    return lists;
+}
+
+std::size_t QuadsOf(const VoxelData& data, int firstAxis, int lastAxis) {
+    return FirstRun(data, firstAxis, lastAxis).vertices.size() / 4;
+}
+
+FilledGrid Checkerboard(Vector3Int size) {
+    FilledGrid grid{size, std::vector<bool>(static_cast<std::size_t>(size.x) * size.y * size.z)};
+    for (int z = 0; z < size.z; ++z)
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                grid.filled[static_cast<std::size_t>(VoxelData::To1D(x, y, z, size))] = (x + y + z) % 2 == 0;
+    return grid;
 }
 
 std::string Describe(Vector3Int size, double fill) {
@@ -130,15 +150,38 @@ TEST(GreedyFaceCountTest, BoundsTheQuadsOfTheGreedyMesh) {
                           GreedyFaceCount::Count(rows.data(), size, grid.Words(), first, last))
                     << Describe(size, fill);
         }
-    const Vector3Int size(13, 12, 11);
-    FilledGrid checkerboard{size, std::vector<bool>(static_cast<std::size_t>(size.x) * size.y * size.z)};
-    for (int z = 0; z < size.z; ++z)
-        for (int y = 0; y < size.y; ++y)
-            for (int x = 0; x < size.x; ++x)
-                checkerboard.filled[static_cast<std::size_t>(VoxelData::To1D(x, y, z, size))] = (x + y + z) % 2 == 0;
+    const FilledGrid checkerboard = Checkerboard({13, 12, 11});
     const std::vector<std::uint64_t> rows = checkerboard.Rows();
     EXPECT_EQ(QuadsOf(checkerboard.Data(), 0, 3),
-              GreedyFaceCount::Count(rows.data(), size, checkerboard.Words(), 0, 3));
+              GreedyFaceCount::Count(rows.data(), checkerboard.size, checkerboard.Words(), 0, 3));
+}
+
+template <class T>
+bool HoldsLittleMoreThanItUses(const std::vector<T>& list) {
+    return list.capacity() <= 4 * list.size() ||
+           list.capacity() * sizeof(T) < Engine::MeshBufferPool::retainMinimumBytes;
+}
+
+// A first run takes its buffers once, for every face: where each face is a quad they end exactly full, having
+// never grown. Where faces merge into far fewer quads, the mesh is not left holding room for all of them.
+TEST(GreedyFaceCountTest, AFirstRunSizesItsListsOnceAndKeepsLittleSpareRoom) {
+    Engine::MeshBufferPool::Clear();
+    const OutputLists exact = FirstRun(Checkerboard({30, 31, 32}).Data(), 0, 3);
+    ASSERT_FALSE(exact.vertices.empty());
+    EXPECT_EQ(exact.vertices.capacity(), exact.vertices.size());
+    EXPECT_EQ(exact.normals.capacity(), exact.normals.size());
+    EXPECT_EQ(exact.colors.capacity(), exact.colors.size());
+    EXPECT_EQ(exact.triangles.capacity(), exact.triangles.size());
+
+    const Vector3Int size(60, 50, 40);
+    const FilledGrid solid{size, std::vector<bool>(static_cast<std::size_t>(size.x) * size.y * size.z, true)};
+    const OutputLists merged = FirstRun(solid.Data(), 0, 3);
+    ASSERT_FALSE(merged.vertices.empty());
+    EXPECT_TRUE(HoldsLittleMoreThanItUses(merged.vertices)) << merged.vertices.capacity();
+    EXPECT_TRUE(HoldsLittleMoreThanItUses(merged.normals)) << merged.normals.capacity();
+    EXPECT_TRUE(HoldsLittleMoreThanItUses(merged.colors)) << merged.colors.capacity();
+    EXPECT_TRUE(HoldsLittleMoreThanItUses(merged.triangles)) << merged.triangles.capacity();
+    Engine::MeshBufferPool::Clear();
 }
 
 } // namespace

@@ -295,10 +295,10 @@ public:
 
     void Finish() {
         const std::size_t quads = _quads;
-        _job.vertices->resize(quads * 4);
-        _job.normals->resize(quads * 4);
-        _job.colors->resize(quads * 4);
-        _job.triangles->resize(quads * 6);
+        Fit(*_job.vertices, quads * 4);
+        Fit(*_job.normals, quads * 4);
+        Fit(*_job.colors, quads * 4);
+        Fit(*_job.triangles, quads * 6);
         _job.vertIndex = static_cast<int>(_quads * 4);
         if (_job.extent.Length() < 2 || _quads == 0) return;
         // A corner component is (k - 0.5) * s for a cell coordinate k (exactly so while coordinates stay below 2^22),
@@ -323,6 +323,7 @@ private:
     // and memory past the last quad is never touched. The buffer is taken once for the expected quads (a recycled
     // one when a spare fits) and grows past them by doubling only, so copies stay few.
     static constexpr std::size_t chunkQuads = 2048;
+    static constexpr std::size_t slackFactor = 4;
 
     template <class T>
     static void Extend(std::vector<T>& list, std::size_t kept, std::size_t needed, std::size_t wanted,
@@ -341,6 +342,22 @@ private:
         // Up to what the buffer holds: room past it would move everything for a few quads.
         const std::size_t room = std::min(wanted, list.capacity());
         if (list.size() < room) list.resize(room);
+    }
+
+    // Cuts the list to its elements. A buffer far larger than them (room for every face of a first run, or a large
+    // spare) goes back for a later mesh and the elements move to one that fits, so that a mesh holds at most
+    // slackFactor times the memory it uses.
+    template <class T>
+    static void Fit(std::vector<T>& list, std::size_t count) {
+        list.resize(count);
+        if (list.capacity() / slackFactor <= count ||
+            list.capacity() * sizeof(T) < Engine::MeshBufferPool::retainMinimumBytes)
+            return;
+        std::vector<T> fitted = Engine::MeshBufferPool::Acquire<T>(count);
+        if (fitted.capacity() >= list.capacity()) return Engine::MeshBufferPool::Release(std::move(fitted));
+        fitted.assign(list.begin(), list.end());
+        Engine::MeshBufferPool::Release(std::move(list));
+        list = std::move(fitted);
     }
 
     void Grow() {
