@@ -71,12 +71,9 @@ TEST_F(MeshBufferPoolTest, KeepsTheWholeOfALargeRecentMeshUntilSmallerOnesFollow
     EXPECT_EQ(MeshBufferPool::retainBoundBytes(), MeshBufferPool::retainLimitBytes);
     // What is left of the large mesh is its newest stream, beside every small buffer.
     EXPECT_EQ(MeshBufferPool::retainedBytes(), stream + MeshBufferPool::recentReleases * small);
-    std::vector<const void*> kept;
-    for (std::size_t k = 0; k < MeshBufferPool::meshStreams; ++k) {
-        const auto buffer = MeshBufferPool::Acquire<std::byte>(stream);
-        if (std::find(large.begin(), large.end(), buffer.data()) != large.end()) kept.push_back(buffer.data());
-    }
-    EXPECT_EQ(kept, std::vector<const void*>{large.back()});
+    const auto newest = MeshBufferPool::Acquire<std::byte>(stream);
+    EXPECT_EQ(newest.data(), large.back());
+    EXPECT_EQ(MeshBufferPool::retainedBytes(), MeshBufferPool::recentReleases * small);
 }
 
 TEST_F(MeshBufferPoolTest, DropsTheOldestSparesOverTheBudget) {
