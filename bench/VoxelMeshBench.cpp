@@ -13,6 +13,7 @@
 #include "engine/core/Mathf.hpp"
 #include "engine/jobs/JobExecutorScope.hpp"
 #include "engine/jobs/JobSystem.hpp"
+#include "engine/jobs/NativeMemory.hpp"
 #include "engine/render/MeshBufferPool.hpp"
 
 #include <benchmark/benchmark.h>
@@ -174,7 +175,7 @@ void BM_MesherMemory(benchmark::State& state) {
     const auto inUse = [] {
         Engine::MeshBufferPool::Clear();
         const struct mallinfo2 heap = mallinfo2();
-        return static_cast<double>(heap.uordblks + heap.hblkhd);
+        return static_cast<double>(heap.uordblks + heap.hblkhd + Engine::NativeMemory::MappedBytes());
     };
     double kept = 0, left = 0;
     for (auto _ : state) {
