@@ -156,17 +156,17 @@ btScalar Damping(float drag, float step) noexcept {
     return static_cast<btScalar>(1.0 - std::pow(1.0 / (1.0 + step * drag), 1.0 / step));
 }
 
-} // namespace
-
-// A burst of fragments opens some ten thousand pairs in one step, each with an algorithm and a manifold. Bullet's
-// pools hand these out in the order they were freed, scattered once an earlier burst has come and gone; the heap
-// serves a burst from contiguous memory and measures faster, so the pools stay small.
+// A burst of a thousand small bodies opens some ten thousand pairs in one step, each with an algorithm and a manifold.
+// Bullet's pools hand these out in the order they were freed, scattered once an earlier burst has come and gone; the
+// heap serves a burst from contiguous memory and measures faster, so the pools stay small.
 btDefaultCollisionConstructionInfo SmallPools() noexcept {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 256;
     info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
     return info;
 }
+
+} // namespace
 
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration{SmallPools()};
@@ -455,7 +455,7 @@ struct PhysicsWorld::Impl {
     void Sync(bool forStep, float step) {
         const auto wanted = Desired();
         auto next = wanted.begin();
-        // A burst of fragments often leaves at once, and a rebuilt actor leaves and comes back.
+        // Many bodies often leave at once (a burst of pieces cleared away), and a rebuilt actor leaves and comes back.
         const IndexedPairCache::RemovalBatch removals(pairCache);
         for (auto it = actors.begin(); it != actors.end();) {
             while (next != wanted.end() && next->key < it->first)
