@@ -68,6 +68,7 @@ __attribute__((target("ssse3"))) Word FilledBits64(const Voxel* cells) noexcept 
 __attribute__((target("ssse3"))) void BuildRowsAlongXSsse3(const Voxel* cells, Engine::Vector3Int size, int words,
                                                            Word* rows) noexcept {
     const std::ptrdiff_t total = static_cast<std::ptrdiff_t>(size.x) * size.y * size.z;
+    constexpr std::ptrdiff_t prefetchCells = 640;
     for (int row = 0; row < size.y * size.z; ++row) {
         const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * size.x;
         for (int w = 0; w < words; ++w) {
@@ -75,6 +76,10 @@ __attribute__((target("ssse3"))) void BuildRowsAlongXSsse3(const Voxel* cells, E
             const int count = std::min(wordBits, size.x - w * wordBits);
             Word bits;
             if (first + wordBits <= total) {
+                // Read once and straight through: asking for the grid ahead keeps more of it in flight.
+                _mm_prefetch(reinterpret_cast<const char*>(cells + first + prefetchCells), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(cells + first + prefetchCells) + 64, _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(cells + first + prefetchCells) + 128, _MM_HINT_T0);
                 bits = FilledBits64(cells + first);
                 if (count < wordBits) bits &= (Word{1} << count) - 1;
             } else {
@@ -231,7 +236,10 @@ BlockTransposer PickTransposer() noexcept {
 // Bit c of source row r (rows `srcStride` words apart) becomes bit r of destination row c (`dstStride` apart).
 void TransposeBits(const Word* src, std::ptrdiff_t srcStride, int rows, int cols, Word* dst,
                    std::ptrdiff_t dstStride) noexcept {
-    static const BlockTransposer transpose = PickTransposer();
+    // The wide form pays for itself where one side lies contiguous; with both sides strided, as in grids past 64
+    // cells a side, it loses to the plain one.
+    static const BlockTransposer wide = PickTransposer();
+    const BlockTransposer transpose = srcStride == 1 || dstStride == 1 ? wide : TransposeBlock;
     for (int rb = 0; rb < WordsFor(rows); ++rb)
         for (int cb = 0; cb < WordsFor(cols); ++cb)
             transpose(src + rb * 64 * srcStride + cb, srcStride, std::min(64, rows - rb * 64),
