@@ -13,6 +13,7 @@
 #include "engine/core/Mathf.hpp"
 #include "engine/jobs/JobExecutorScope.hpp"
 #include "engine/jobs/JobSystem.hpp"
+#include "engine/jobs/NativeMemory.hpp"
 #include "engine/render/MeshBufferPool.hpp"
 
 #include <benchmark/benchmark.h>
@@ -155,6 +156,9 @@ void BM_MeshOnCaller(benchmark::State& state) {
     }
 }
 void CallerCases(benchmark::internal::Benchmark* b) {
+    // Piece-sized grids: every spawned fragment meshes once with a mesher of its own.
+    for (int side : {3, 8})
+        b->Args({Solid, side});
     for (int shape : {Solid, Sphere, Terrain, Random, Checkerboard})
         b->Args({shape, 62});
     for (int shape : {Sphere, Terrain})
@@ -171,7 +175,7 @@ void BM_MesherMemory(benchmark::State& state) {
     const auto inUse = [] {
         Engine::MeshBufferPool::Clear();
         const struct mallinfo2 heap = mallinfo2();
-        return static_cast<double>(heap.uordblks + heap.hblkhd);
+        return static_cast<double>(heap.uordblks + heap.hblkhd + Engine::NativeMemory::MappedBytes());
     };
     double kept = 0, left = 0;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.hpp"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <mutex>
 #include <tuple>
@@ -20,6 +21,14 @@ struct Pool {
     // The memory of every spare buffer in release order, so that the budget drops the oldest first.
     std::deque<const void*> order;
     std::size_t bytes = 0;
+    // Sizes of the last buffers kept, oldest overwritten first.
+    std::array<std::size_t, MeshBufferPool::recentReleases> recent{};
+    std::size_t nextRecent = 0;
+
+    std::size_t Bound() const noexcept {
+        const std::size_t largest = *std::max_element(recent.begin(), recent.end());
+        return std::max(MeshBufferPool::retainLimitBytes, largest * MeshBufferPool::meshStreams);
+    }
 };
 
 // Never destroyed: meshes held by statics give their buffers back during exit.
@@ -82,23 +91,29 @@ template <class T>
 void MeshBufferPool::Release(std::vector<T>&& buffer) noexcept {
     std::vector<T> taken = std::move(buffer);
     const std::size_t size = Bytes(taken);
-    if (size < retainMinimumBytes || size > retainLimitBytes) return;
+    if (size < retainMinimumBytes || size > retainCeilingBytes / meshStreams) return;
     Pool& pool = Instance();
     const void* data = taken.data();
     std::lock_guard lock(pool.mutex);
+    pool.recent[pool.nextRecent] = size;
+    pool.nextRecent = (pool.nextRecent + 1) % recentReleases;
+    const std::size_t bound = pool.Bound();
+    const auto trim = [&] {
+        while (pool.bytes > bound) {
+            Drop(pool, pool.order.front());
+            pool.order.pop_front();
+        }
+    };
     try {
         pool.order.push_back(data);
         std::get<Spares<T>>(pool.spares).push_back(std::move(taken));
     } catch (...) {
         // Out of memory: the buffer is simply freed.
         if (!pool.order.empty() && pool.order.back() == data) pool.order.pop_back();
-        return;
+        return trim();
     }
     pool.bytes += size;
-    while (pool.bytes > retainLimitBytes) {
-        Drop(pool, pool.order.front());
-        pool.order.pop_front();
-    }
+    trim();
 }
 
 void MeshBufferPool::Clear() noexcept {
@@ -107,12 +122,19 @@ void MeshBufferPool::Clear() noexcept {
     std::apply([](auto&... lists) { (lists.clear(), ...); }, pool.spares);
     pool.order.clear();
     pool.bytes = 0;
+    pool.recent.fill(0);
 }
 
 std::size_t MeshBufferPool::retainedBytes() noexcept {
     Pool& pool = Instance();
     std::lock_guard lock(pool.mutex);
     return pool.bytes;
+}
+
+std::size_t MeshBufferPool::retainBoundBytes() noexcept {
+    Pool& pool = Instance();
+    std::lock_guard lock(pool.mutex);
+    return pool.Bound();
 }
 
 template std::vector<std::byte> MeshBufferPool::Acquire(std::size_t);

@@ -14,8 +14,15 @@ namespace Engine {
 
 class MeshBufferPool {
 public:
-    // Spare memory kept at most; the oldest buffers go first.
+    // Spare memory kept at least, whatever the meshes; the oldest buffers go first when the bound is passed.
     static constexpr std::size_t retainLimitBytes = std::size_t{32} << 20;
+    // The bound also covers every stream of the largest mesh lately released (meshStreams times the largest buffer
+    // among the last recentReleases kept), so a mesh larger than the base bound is rebuilt in memory that is
+    // already mapped. Once that many buffers come without one as large, the bound falls back and the oldest spares
+    // go. A buffer is kept only while a mesh of such buffers stays within retainCeilingBytes.
+    static constexpr std::size_t meshStreams = 4;
+    static constexpr std::size_t recentReleases = 64;
+    static constexpr std::size_t retainCeilingBytes = std::size_t{256} << 20;
     // Smaller buffers are cheap to allocate and are not kept.
     static constexpr std::size_t retainMinimumBytes = std::size_t{16} << 10;
 
@@ -39,6 +46,8 @@ public:
     }
     static void Clear() noexcept;
     static std::size_t retainedBytes() noexcept;
+    // The spare memory kept at most at present.
+    static std::size_t retainBoundBytes() noexcept;
 };
 
 } // namespace Engine

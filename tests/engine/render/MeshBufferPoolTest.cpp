@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,10 +35,45 @@ TEST_F(MeshBufferPoolTest, HandsBackTheSmallestSpareThatFits) {
     EXPECT_EQ(MeshBufferPool::retainedBytes(), 40'000 * sizeof(Vector3));
 }
 
+// Room for count elements, none of them written: the pool goes by capacity.
+template <class T>
+std::vector<T> Room(std::size_t count) {
+    std::vector<T> buffer;
+    buffer.reserve(count);
+    return buffer;
+}
+
 TEST_F(MeshBufferPoolTest, KeepsNeitherTinyNorOversizedBuffers) {
     MeshBufferPool::Release(Buffer(MeshBufferPool::retainMinimumBytes / sizeof(Vector3) - 1));
-    MeshBufferPool::Release(Buffer(MeshBufferPool::retainLimitBytes / sizeof(Vector3) + 1));
+    // Even the whole of a mesh of such buffers would pass the ceiling.
+    MeshBufferPool::Release(
+        Room<Vector3>(MeshBufferPool::retainCeilingBytes / MeshBufferPool::meshStreams / sizeof(Vector3) + 1));
     EXPECT_EQ(MeshBufferPool::retainedBytes(), 0u);
+    EXPECT_EQ(MeshBufferPool::retainBoundBytes(), MeshBufferPool::retainLimitBytes);
+}
+
+// A mesh whose streams together pass the base bound is kept whole, so that rebuilding it maps no new memory; the
+// bound falls back once enough smaller buffers have come and gone, and the big spares go first.
+TEST_F(MeshBufferPoolTest, KeepsTheWholeOfALargeRecentMeshUntilSmallerOnesFollow) {
+    const std::size_t stream = MeshBufferPool::retainLimitBytes / 2;
+    std::vector<const void*> large;
+    for (std::size_t k = 0; k < MeshBufferPool::meshStreams; ++k) {
+        auto buffer = Room<std::byte>(stream);
+        large.push_back(buffer.data());
+        MeshBufferPool::Release(std::move(buffer));
+    }
+    EXPECT_EQ(MeshBufferPool::retainedBytes(), MeshBufferPool::meshStreams * stream);
+    EXPECT_EQ(MeshBufferPool::retainBoundBytes(), MeshBufferPool::meshStreams * stream);
+
+    const std::size_t small = MeshBufferPool::retainMinimumBytes;
+    for (std::size_t k = 0; k < MeshBufferPool::recentReleases; ++k)
+        MeshBufferPool::Release(Room<std::uint32_t>(small / sizeof(std::uint32_t)));
+    EXPECT_EQ(MeshBufferPool::retainBoundBytes(), MeshBufferPool::retainLimitBytes);
+    // What is left of the large mesh is its newest stream, beside every small buffer.
+    EXPECT_EQ(MeshBufferPool::retainedBytes(), stream + MeshBufferPool::recentReleases * small);
+    const auto newest = MeshBufferPool::Acquire<std::byte>(stream);
+    EXPECT_EQ(newest.data(), large.back());
+    EXPECT_EQ(MeshBufferPool::retainedBytes(), MeshBufferPool::recentReleases * small);
 }
 
 TEST_F(MeshBufferPoolTest, DropsTheOldestSparesOverTheBudget) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -224,6 +225,22 @@ TEST(GreedyMesherJobTest, LargeMergedAreasMatchTheCellByCellWalk) {
     const Lists expected = ReferenceMesh(data, 1.f, 0, 3);
     EXPECT_TRUE(SameLists(expected, rig.Run(data, 1.f, 0, 3)));
     EXPECT_LT(expected.vertices.size(), 4u * 60); // merging happened, so the comparison covered wide quads
+}
+
+TEST(GreedyMesherJobTest, GridsWithAFaceInNearlyEverySlotMatchTheCellByCellWalk) {
+    // A three-dimensional checkerboard: no two faces merge, so a first run writes as many quads as its lists are
+    // first sized for on small grids, and grows past a chunk on the larger ones.
+    for (const Vector3Int size : {Vector3Int(1, 1, 1), Vector3Int(2, 1, 1), Vector3Int(3, 3, 3), Vector3Int(4, 5, 6),
+                                  Vector3Int(9, 9, 9), Vector3Int(17, 16, 15)}) {
+        const VoxelData data = Grid(size, [](int x, int y, int z) {
+            return (x + y + z) % 2 == 0 ? Voxel(static_cast<std::uint8_t>(x % 2), 1) : Voxel::emptyVoxel;
+        });
+        for (const auto [startD, endD] : {std::pair{0, 3}, {0, 1}, {1, 2}, {2, 3}}) {
+            JobRig fresh;
+            EXPECT_TRUE(SameLists(ReferenceMesh(data, 1.f, startD, endD), fresh.Run(data, 1.f, startD, endD)))
+                << Describe(size, startD, endD);
+        }
+    }
 }
 
 TEST(GreedyMesherJobTest, NormalsAreUnitStepsWithoutNegativeZeros) {

@@ -5,8 +5,12 @@
 #include "engine/core/AssetDatabase.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/jobs/JobExecutorScope.hpp"
+#include "engine/physics/BoxCollider.hpp"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -19,17 +23,26 @@ using Krumbel::Testing::Solid;
 class FragmentTemplateTest : public Engine::Testing::HeadlessRuntimeTest {
 protected:
     Engine::JobExecutorScope _inline {Engine::ExecutorKind::Inline};
+
+    // A meshed object with the game's stage settings, ready to be carved; none when the settings do not load.
+    std::unique_ptr<DynamicObjectRig> GameObject() {
+        Krumbel::Testing::PlaceManager(runtime());
+        const auto stage = Engine::AssetDatabase::Load<DynSettings>("Assets/_Vantor/Data/Voxel/StageDynSettings");
+        if (!stage) return nullptr;
+        auto rig = std::make_unique<DynamicObjectRig>(runtime(),
+                                                      [&](DynamicObjectRig& r) { r.voxel->dynamicSettings = stage; });
+        rig->voxel->AssignVoxelData(Solid({12, 12, 12}), false);
+        StepFrames(6);
+        return rig;
+    }
 };
 
 // The game's stage settings spawn its fragment template; each piece must show its voxels on the cells they were
 // carved from, so its mesh stays where the spawning placed the piece's grid.
 TEST_F(FragmentTemplateTest, GamePiecesAreDrawnOnTheCellsTheyCameFrom) {
-    Krumbel::Testing::PlaceManager(runtime());
-    const auto stage = Engine::AssetDatabase::Load<DynSettings>("Assets/_Vantor/Data/Voxel/StageDynSettings");
-    ASSERT_NE(stage, nullptr);
-    DynamicObjectRig rig(runtime(), [&](DynamicObjectRig& r) { r.voxel->dynamicSettings = stage; });
-    rig.voxel->AssignVoxelData(Solid({12, 12, 12}), false);
-    StepFrames(6);
+    const std::unique_ptr<DynamicObjectRig> game = GameObject();
+    ASSERT_NE(game, nullptr);
+    DynamicObjectRig& rig = *game;
     ASSERT_TRUE(rig.voxel->AddDestruction_Sphere({6, 6, 6}, 4.f));
     StepFrames(12);
     ASSERT_FALSE(rig.spawned.empty());
@@ -48,6 +61,32 @@ TEST_F(FragmentTemplateTest, GamePiecesAreDrawnOnTheCellsTheyCameFrom) {
             EXPECT_GE(bounds.min()[axis], -0.5f * size - 1e-4f) << spawned->name() << " axis " << axis;
             EXPECT_LE(bounds.max()[axis], (length[axis] - 0.5f) * size + 1e-4f) << spawned->name() << " axis " << axis;
         }
+    }
+}
+
+// A piece's mesh takes frames of jobs; its box must not collide at the template's size meanwhile, or the pieces of
+// one carve start inside one another and inside the carved object.
+TEST_F(FragmentTemplateTest, GamePiecesCollideAtTheSizeOfTheirCellsFromTheirFirstFrame) {
+    const std::unique_ptr<DynamicObjectRig> game = GameObject();
+    ASSERT_NE(game, nullptr);
+    DynamicObjectRig& rig = *game;
+    std::map<const Engine::SceneObject*, Engine::Bounds> atSpawn;
+    rig.voxel->onFragmentSpawned += [&](Engine::SceneObject& spawned) {
+        const auto* piece = spawned.GetComponent<VoxelObjBase>();
+        const auto* box = piece ? dynamic_cast<const Engine::BoxCollider*>(piece->targetCollider.Get()) : nullptr;
+        ASSERT_NE(box, nullptr) << spawned.name();
+        EXPECT_EQ(piece->targetFilter->sharedMesh, nullptr) << spawned.name() << " was meshed before its spawn";
+        atSpawn[&spawned] = Engine::Bounds(box->center, box->size);
+    };
+    ASSERT_TRUE(rig.voxel->AddDestruction_Sphere({6, 6, 6}, 4.f));
+    StepFrames(12);
+    ASSERT_FALSE(atSpawn.empty());
+    for (const auto& [spawned, bounds] : atSpawn) {
+        const auto* piece = spawned->GetComponent<VoxelObjBase>();
+        ASSERT_NE(piece->targetFilter->sharedMesh, nullptr) << spawned->name();
+        const Engine::Bounds mesh = piece->targetFilter->sharedMesh->bounds();
+        EXPECT_EQ(bounds.center, mesh.center) << spawned->name();
+        EXPECT_EQ(bounds.size(), mesh.size()) << spawned->name();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -167,6 +168,49 @@ TEST_F(VoxelObjBaseTest, BoxColliderFollowsTheMeshAndShrinksWhenEmpty) {
     rig.voxel->meshRegenerationRequested = true;
     Settle();
     EXPECT_EQ(rig.boxCollider()->size, Vector3::zero);
+}
+
+TEST_F(VoxelObjBaseTest, BoxColliderTakesTheComingMeshBoundsAsSoonAsTheDataIsAssigned) {
+    struct Case {
+        const char* name;
+        Vector3Int length;
+        std::function<bool(int, int, int)> filled;
+        ScaleType scaleType;
+        float objectScale;
+    };
+    const Case cases[] = {
+        {"full grid", {5, 2, 3}, {}, ScaleType::Voxel, 1.f},
+        {"filled part off the origin",
+         {4, 4, 4},
+         [](int x, int y, int z) { return x >= 1 && x <= 2 && y == 0 && z >= 2; },
+         ScaleType::Voxel,
+         0.15f},
+        {"one cell, sized in units",
+         {3, 3, 3},
+         [](int x, int y, int z) { return x == 2 && y == 1 && z == 0; },
+         ScaleType::Units,
+         2.f},
+        {"mirrored by a negative size",
+         {3, 2, 2},
+         [](int x, int, int z) { return x < 2 && z == 1; },
+         ScaleType::Voxel,
+         -0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VoxelObjectRig rig(runtime(), RigCollider::Box, false, [&](VoxelObjectRig& r) {
+            r.voxel->scaleType = c.scaleType;
+            r.voxel->objectScale = c.objectScale;
+        });
+        rig.voxel->AssignVoxelData(Box(c.length, c.filled), false);
+        ASSERT_EQ(rig.shownVertices(), 0); // the mesh is still on its way
+        const Vector3 center = rig.boxCollider()->center, size = rig.boxCollider()->size;
+        Settle();
+        ASSERT_GT(rig.shownVertices(), 0);
+        const Engine::Bounds bounds = rig.filter->sharedMesh->bounds();
+        EXPECT_EQ(center, bounds.center);
+        EXPECT_EQ(size, bounds.size());
+    }
 }
 
 TEST_F(VoxelObjBaseTest, ThreadedBakeFreezesTheBodyUntilTheColliderHasItsMesh) {

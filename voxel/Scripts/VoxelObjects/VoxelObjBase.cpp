@@ -20,11 +20,37 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace Krumbel {
 
 ENGINE_REGISTER_COMPONENT(VoxelObjBase);
+
+namespace {
+
+// The bounds the mesh of this data will have, in the mesh's space: the greedy mesh's corners lie half a cell
+// around the filled cells, at (k - 0.5) * voxelSize for a corner coordinate k. None when no cell is filled.
+std::optional<Engine::Bounds> MeshBoundsOf(const VoxelData& data, float voxelSize) {
+    const Engine::Vector3Int n = data.length;
+    Engine::Vector3Int low(n.x, n.y, n.z), high(-1, -1, -1);
+    for (int z = 0, at = 0; z < n.z; ++z)
+        for (int y = 0; y < n.y; ++y)
+            for (int x = 0; x < n.x; ++x, ++at) {
+                if (!data.voxels[at].active) continue;
+                low = Engine::Vector3Int(std::min(low.x, x), std::min(low.y, y), std::min(low.z, z));
+                high = Engine::Vector3Int(std::max(high.x, x), std::max(high.y, y), std::max(high.z, z));
+            }
+    if (high.x < 0) return std::nullopt;
+    const auto corner = [voxelSize](int k) { return (static_cast<float>(k) - 0.5f) * voxelSize; };
+    const Engine::Vector3 a(corner(low.x), corner(low.y), corner(low.z));
+    const Engine::Vector3 b(corner(high.x + 1), corner(high.y + 1), corner(high.z + 1));
+    // A negative voxel size mirrors the mesh.
+    const Engine::Vector3 lo = Engine::Vector3::Min(a, b), hi = Engine::Vector3::Max(a, b);
+    return Engine::Bounds(lo + (hi - lo) * 0.5f, hi - lo);
+}
+
+} // namespace
 
 VoxelObjBase::~VoxelObjBase() = default;
 
@@ -87,6 +113,7 @@ void VoxelObjBase::AssignVoxelData(std::unique_ptr<VoxelData> data, bool editorM
         return;
     }
     voxelData = std::move(data);
+    FitBoxToData();
     if (calculateVoxelCount) {
         startVoxelCount = voxelData->GetActiveVoxelCount();
         currentVoxelCount = startVoxelCount;
@@ -102,6 +129,19 @@ void VoxelObjBase::AssignVoxelData(std::unique_ptr<VoxelData> data, bool editorM
         if (editorMode) return;
     }
     RaiseVoxeldataChanged();
+}
+
+void VoxelObjBase::FitBoxToData() {
+    // The mesh takes frames of jobs; until it comes, a box left at its template's size would collide as a block
+    // of another size, and a burst of pieces spawned inside one another and the carved object would fly apart.
+    auto* box = dynamic_cast<Engine::BoxCollider*>(targetCollider.Get());
+    if (!box || !voxelData) return;
+    const float voxelSize = GetSingleVoxelSize();
+    if (voxelSize == 0.f) return;
+    if (const std::optional<Engine::Bounds> bounds = MeshBoundsOf(*voxelData, voxelSize)) {
+        box->center = bounds->center;
+        box->size = bounds->size();
+    }
 }
 
 void VoxelObjBase::RaiseVoxeldataChanged() {

@@ -119,6 +119,8 @@ private:
     void StartMeshRoutine(bool editorMode);
     void RetireMesh();
     void ClearCollider();
+    // A box collider takes the bounds the coming mesh will have as soon as the data is assigned.
+    void FitBoxToData();
     void SetKinematic(bool kinematic) const;
 
     std::uint64_t _generation = 0;

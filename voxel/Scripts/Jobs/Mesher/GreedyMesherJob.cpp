@@ -1,5 +1,7 @@
 #include "voxel/Scripts/Jobs/Mesher/GreedyMesherJob.hpp"
 
+#include "voxel/Scripts/Jobs/Mesher/GreedyFaceCount.hpp"
+
 #include "engine/render/MeshBufferPool.hpp"
 
 #include <algorithm>
@@ -310,7 +312,11 @@ struct CellBox {
 // comparing floats per quad.
 class QuadWriter {
 public:
-    QuadWriter(GreedyMesherJob& job, std::size_t expected) : _job(job), _expected(expected) { Refresh(); }
+    // `most` bounds the quads the grid can give, so a small grid's lists are not sized for a whole chunk.
+    QuadWriter(GreedyMesherJob& job, std::size_t expected, std::size_t most)
+        : _job(job), _expected(expected), _most(most) {
+        Refresh();
+    }
 
     // Normals of the axis being walked: four unit steps (toward -d, then +d) as three registers of floats; set
     // component by component, so the other two stay +0.
@@ -385,10 +391,10 @@ public:
 
     void Finish() {
         const std::size_t quads = _quads;
-        _job.vertices->resize(quads * 4);
-        _job.normals->resize(quads * 4);
-        _job.colors->resize(quads * 4);
-        _job.triangles->resize(quads * 6);
+        Fit(*_job.vertices, quads * 4);
+        Fit(*_job.normals, quads * 4);
+        Fit(*_job.colors, quads * 4);
+        Fit(*_job.triangles, quads * 6);
         _job.vertIndex = static_cast<int>(_quads * 4);
         if (_job.extent.Length() < 2 || _quads == 0) return;
         // A corner component is (k - 0.5) * s for a cell coordinate k (exactly so while coordinates stay below 2^22),
@@ -409,14 +415,18 @@ private:
     // A quad takes 6 indices, the index list's limit comes first.
     static constexpr std::size_t maxQuads = std::numeric_limits<int>::max() / 6;
 
-    // Room grows a chunk of quads at a time, so what a list value-initialises is written over while still in cache;
-    // the buffer itself grows by doubling (into a recycled one when a spare fits), so copies stay few.
+    // Room grows a chunk of quads at a time, so what a list value-initialises is written over while still in cache
+    // and memory past the last quad is never touched. The buffer is taken once for the expected quads (a recycled
+    // one when a spare fits) and grows past them by doubling only, so copies stay few.
     static constexpr std::size_t chunkQuads = 2048;
+    static constexpr std::size_t slackFactor = 4;
 
     template <class T>
-    static void Extend(std::vector<T>& list, std::size_t kept, std::size_t wanted) {
-        if (list.capacity() < wanted) {
-            std::vector<T> larger = Engine::MeshBufferPool::Acquire<T>(std::max(wanted, 2 * list.capacity()));
+    static void Extend(std::vector<T>& list, std::size_t kept, std::size_t needed, std::size_t wanted,
+                       std::size_t expected) {
+        if (list.capacity() < needed) {
+            std::vector<T> larger =
+                Engine::MeshBufferPool::Acquire<T>(std::max({wanted, expected, 2 * list.capacity()}));
             const auto written = list.begin() + static_cast<std::ptrdiff_t>(kept);
             if (larger.size() < kept)
                 larger.assign(list.begin(), written);
@@ -425,17 +435,36 @@ private:
             Engine::MeshBufferPool::Release(std::move(list));
             list = std::move(larger);
         }
-        if (list.size() < wanted) list.resize(wanted);
+        // Up to what the buffer holds: room past it would move everything for a few quads.
+        const std::size_t room = std::min(wanted, list.capacity());
+        if (list.size() < room) list.resize(room);
+    }
+
+    // Cuts the list to its elements. A buffer far larger than them (room for every face of a first run, or a large
+    // spare) goes back for a later mesh and the elements move to one that fits, so that a mesh holds at most
+    // slackFactor times the memory it uses.
+    template <class T>
+    static void Fit(std::vector<T>& list, std::size_t count) {
+        list.resize(count);
+        if (list.capacity() / slackFactor <= count ||
+            list.capacity() * sizeof(T) < Engine::MeshBufferPool::retainMinimumBytes)
+            return;
+        std::vector<T> fitted = Engine::MeshBufferPool::Acquire<T>(count);
+        if (fitted.capacity() >= list.capacity()) return Engine::MeshBufferPool::Release(std::move(fitted));
+        fitted.assign(list.begin(), list.end());
+        Engine::MeshBufferPool::Release(std::move(list));
+        list = std::move(fitted);
     }
 
     void Grow() {
         if (_quads >= maxQuads) throw std::length_error("A greedy mesh holds at most 2^31 - 1 indices");
         const std::size_t quads = _quads;
-        const std::size_t wanted = std::min(std::max(quads + chunkQuads, _expected), maxQuads);
-        Extend(*_job.vertices, quads * 4, wanted * 4);
-        Extend(*_job.normals, quads * 4, wanted * 4);
-        Extend(*_job.colors, quads * 4, wanted * 4);
-        Extend(*_job.triangles, quads * 6, wanted * 6);
+        const std::size_t wanted = std::min({quads + chunkQuads, std::max(_most, quads + 1), maxQuads});
+        const std::size_t expected = std::min(_expected, maxQuads);
+        Extend(*_job.vertices, quads * 4, quads * 4 + 4, wanted * 4, expected * 4);
+        Extend(*_job.normals, quads * 4, quads * 4 + 4, wanted * 4, expected * 4);
+        Extend(*_job.colors, quads * 4, quads * 4 + 4, wanted * 4, expected * 4);
+        Extend(*_job.triangles, quads * 6, quads * 6 + 6, wanted * 6, expected * 6);
         Refresh();
     }
 
@@ -457,6 +486,7 @@ private:
     Engine::Color* _colors = nullptr;
     std::uint32_t* _triangles = nullptr;
     std::size_t _expected;
+    std::size_t _most;
     std::size_t _quads = 0;
     std::size_t _room = 0;
     // In x, y, z order.
@@ -560,6 +590,16 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
     writer.Cover<d>(box);
 }
 
+// Each quad covers at least one face, and each slot between two cells (or a cell and the outside) across an axis
+// holds at most one face, since a face is only where a filled cell meets an empty one.
+std::size_t MostQuads(const Engine::Vector3Int& size, int firstAxis, int lastAxis) noexcept {
+    std::size_t most = 0;
+    for (int d = firstAxis; d < lastAxis; ++d)
+        most += (static_cast<std::size_t>(size[d]) + 1) * static_cast<std::size_t>(size[(d + 1) % 3]) *
+                static_cast<std::size_t>(size[(d + 2) % 3]);
+    return most;
+}
+
 template <int d>
 void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
     if (walk.wordsU == 1)
@@ -630,7 +670,11 @@ void GreedyMesherJob::Execute() {
 
     const AxisWalk walk{cells, size, nullptr, 0, plus, minus, empty, colorOf.data(), inputTargetSize};
     try {
-        QuadWriter writer(*this, memory.lastQuads);
+        // A first run has no last mesh to go by: it takes room for every face, so it never grows and copies.
+        const std::size_t expected = memory.lastQuads > 0
+                                         ? memory.lastQuads
+                                         : GreedyFaceCount::Count(rowsX, size, words[0], firstAxis, lastAxis);
+        QuadWriter writer(*this, expected, MostQuads(size, firstAxis, lastAxis));
         for (int d = firstAxis; d < lastAxis; ++d) {
             AxisWalk axis = walk;
             axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
