@@ -66,9 +66,30 @@ __attribute__((target("ssse3"))) Word FilledBits64(const Voxel* cells) noexcept 
     return bits;
 }
 
+#define KRUMBEL_TARGET_GFNI __attribute__((target("avx512f,avx512bw,avx512dq,avx512vbmi,gfni")))
+
+// The same from three 64-byte loads: one byte permute over the first two gathers cells 0 .. 42, one over the last
+// two cells 43 .. 63, and a byte test turns them into the row.
+KRUMBEL_TARGET_GFNI Word FilledBits64Wide(const Voxel* cells) noexcept {
+    alignas(64) std::uint8_t low[64], high[64];
+    for (int k = 0; k < 64; ++k) {
+        low[k] = static_cast<std::uint8_t>(std::min(3 * k + 1, 127));
+        high[k] = static_cast<std::uint8_t>(std::max(3 * k + 1 - 64, 0));
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(cells);
+    const __m512i a = _mm512_loadu_si512(bytes);
+    const __m512i b = _mm512_loadu_si512(bytes + 64);
+    const __m512i c = _mm512_loadu_si512(bytes + 128);
+    const __m512i first = _mm512_permutex2var_epi8(a, _mm512_load_si512(low), b);
+    const __m512i second = _mm512_permutex2var_epi8(b, _mm512_load_si512(high), c);
+    constexpr __mmask64 upper = ~((__mmask64{1} << 43) - 1);
+    return (_mm512_test_epi8_mask(first, first) & ~upper) | (_mm512_test_epi8_mask(second, second) & upper);
+}
+
 // A short row may read into the next one as long as the grid goes on that far; the extra bits are cut.
-__attribute__((target("ssse3"))) void BuildRowsAlongXSsse3(const Voxel* cells, Engine::Vector3Int size, int words,
-                                                           Word* rows) noexcept {
+template <Word (*filledBits64)(const Voxel*) noexcept>
+[[gnu::always_inline]] inline void BuildRowsAlongX64(const Voxel* cells, Engine::Vector3Int size, int words,
+                                                     Word* rows) noexcept {
     const std::ptrdiff_t total = static_cast<std::ptrdiff_t>(size.x) * size.y * size.z;
     constexpr std::ptrdiff_t prefetchCells = 640;
     for (int row = 0; row < size.y * size.z; ++row) {
@@ -82,7 +103,7 @@ __attribute__((target("ssse3"))) void BuildRowsAlongXSsse3(const Voxel* cells, E
                 _mm_prefetch(reinterpret_cast<const char*>(cells + first + prefetchCells), _MM_HINT_T0);
                 _mm_prefetch(reinterpret_cast<const char*>(cells + first + prefetchCells) + 64, _MM_HINT_T0);
                 _mm_prefetch(reinterpret_cast<const char*>(cells + first + prefetchCells) + 128, _MM_HINT_T0);
-                bits = FilledBits64(cells + first);
+                bits = filledBits64(cells + first);
                 if (count < wordBits) bits &= (Word{1} << count) - 1;
             } else {
                 bits = FilledBits(cells + first, count);
@@ -91,11 +112,29 @@ __attribute__((target("ssse3"))) void BuildRowsAlongXSsse3(const Voxel* cells, E
         }
     }
 }
+
+__attribute__((target("ssse3"))) void BuildRowsAlongXSsse3(const Voxel* cells, Engine::Vector3Int size, int words,
+                                                           Word* rows) noexcept {
+    BuildRowsAlongX64<FilledBits64>(cells, size, words, rows);
+}
+
+KRUMBEL_TARGET_GFNI void BuildRowsAlongXWide(const Voxel* cells, Engine::Vector3Int size, int words,
+                                             Word* rows) noexcept {
+    BuildRowsAlongX64<FilledBits64Wide>(cells, size, words, rows);
+}
+
+bool HasWideBytes() noexcept {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("gfni");
+}
 #endif
 
 // Rows of filled flags along x, one per (y, z), each `words` long.
 void BuildRowsAlongX(const Voxel* cells, Engine::Vector3Int size, int words, Word* rows) noexcept {
 #if KRUMBEL_GATHER_SSSE3
+    static const bool wide = HasWideBytes();
+    if (wide) return BuildRowsAlongXWide(cells, size, words, rows);
     static const bool ssse3 = __builtin_cpu_supports("ssse3");
     if (ssse3) return BuildRowsAlongXSsse3(cells, size, words, rows);
 #endif
@@ -158,8 +197,6 @@ void TransposeBlock(const Word* src, std::ptrdiff_t srcStride, int rows, Word* d
 }
 
 #if KRUMBEL_GATHER_SSSE3
-#define KRUMBEL_TARGET_GFNI __attribute__((target("avx512f,avx512bw,avx512dq,avx512vbmi,gfni")))
-
 // 128-bit lanes 0 and 2 (or 1 and 3) of a, then the same of b.
 template <bool odd>
 KRUMBEL_TARGET_GFNI inline __m512i PickLanes(__m512i a, __m512i b) noexcept {
@@ -227,10 +264,7 @@ KRUMBEL_TARGET_GFNI void TransposeBlockGfni(const Word* src, std::ptrdiff_t srcS
 
 BlockTransposer PickTransposer() noexcept {
 #if KRUMBEL_GATHER_SSSE3
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
-        __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("gfni"))
-        return TransposeBlockGfni;
+    if (HasWideBytes()) return TransposeBlockGfni;
 #endif
     return TransposeBlock;
 }
@@ -255,7 +289,7 @@ constexpr Word Span(int i, int count) noexcept {
 
 // Row operations over bits [i, i + count); rows of one word, the common case up to 64 cells, skip the word loop.
 template <bool oneWord>
-int RunFrom(const Word* row, int i, int words) noexcept {
+[[gnu::always_inline]] inline int RunFrom(const Word* row, int i, int words) noexcept {
     int w = i / wordBits;
     const int b = i % wordBits;
     int run = std::countr_one(row[w] >> b);
@@ -270,7 +304,7 @@ int RunFrom(const Word* row, int i, int words) noexcept {
 
 // Calls fn(word index, bit mask) for the words that bits [i, i + count) touch.
 template <bool oneWord, class Fn>
-void ForRange(int i, int count, Fn&& fn) {
+[[gnu::always_inline]] inline void ForRange(int i, int count, Fn&& fn) {
     if (oneWord) return fn(0, Span(i, count));
     while (count > 0) {
         const int b = i % wordBits;
@@ -282,14 +316,14 @@ void ForRange(int i, int count, Fn&& fn) {
 }
 
 template <bool oneWord>
-bool AllSet(const Word* row, int i, int count) noexcept {
+[[gnu::always_inline]] inline bool AllSet(const Word* row, int i, int count) noexcept {
     bool all = true;
     ForRange<oneWord>(i, count, [&](int w, Word bits) { all = all && (row[w] & bits) == bits; });
     return all;
 }
 
 template <bool oneWord>
-void ClearRange(Word* row, int i, int count) noexcept {
+[[gnu::always_inline]] inline void ClearRange(Word* row, int i, int count) noexcept {
     ForRange<oneWord>(i, count, [&](int w, Word bits) { row[w] &= ~bits; });
 }
 
@@ -318,28 +352,30 @@ public:
         Refresh();
     }
 
-    // Normals of the axis being walked: four unit steps (toward -d, then +d) as three registers of floats; set
-    // component by component, so the other two stay +0.
+    // Normals of the axis being walked: four unit steps (toward -d, then +d), set component by component, so the
+    // other two stay +0.
     void StartAxis(int d) noexcept {
-#if defined(__SSE2__)
         for (int plus = 0; plus < 2; ++plus) {
-            float four[12] = {};
+            std::fill(std::begin(_normalPattern[plus]), std::end(_normalPattern[plus]), 0.f);
             for (int k = 0; k < 4; ++k)
-                four[3 * k + d] = plus ? 1.f : -1.f;
-            for (int r = 0; r < 3; ++r)
-                _normalPattern[plus][r] = _mm_loadu_ps(four + 4 * r);
+                _normalPattern[plus][3 * k + d] = plus ? 1.f : -1.f;
         }
-#else
-        (void)d;
-#endif
     }
 
     // Corners bottom-left, bottom-right (+v), top-left (+u), top-right, at `at` along d and at (us[k >> 1],
     // vs[k & 1]) for corner k. Each stream gets whole registers: nothing is staged in memory to be read back.
-    template <int d>
-    void Add(float at, const float (&us)[2], const float (&vs)[2], bool towardPlus, const Engine::Color& color) {
+    template <int d, bool wide>
+    [[gnu::always_inline]] void Add(float at, const float (&us)[2], const float (&vs)[2], bool towardPlus,
+                                    const Engine::Color& color) {
         constexpr int u = (d + 1) % 3;
         if (_quads == _room) Grow();
+#if KRUMBEL_GATHER_SSSE3
+        if constexpr (wide) {
+            AddWide<d>(at, us, vs, towardPlus, color);
+            ++_quads;
+            return;
+        }
+#endif
         const auto vi = static_cast<std::uint32_t>(_quads * 4);
         const std::uint32_t g = towardPlus ? 0 : 2;
         const auto component = [&](int k, int c) { return c == d ? at : c == u ? us[k >> 1] : vs[k & 1]; };
@@ -351,10 +387,10 @@ public:
         _mm_storeu_ps(position, _mm_setr_ps(component(0, 0), component(0, 1), component(0, 2), component(1, 0)));
         _mm_storeu_ps(position + 4, _mm_setr_ps(component(1, 1), component(1, 2), component(2, 0), component(2, 1)));
         _mm_storeu_ps(position + 8, _mm_setr_ps(component(2, 2), component(3, 0), component(3, 1), component(3, 2)));
-        const __m128* pattern = _normalPattern[towardPlus];
-        _mm_storeu_ps(normal, pattern[0]);
-        _mm_storeu_ps(normal + 4, pattern[1]);
-        _mm_storeu_ps(normal + 8, pattern[2]);
+        const float* pattern = _normalPattern[towardPlus];
+        _mm_storeu_ps(normal, _mm_load_ps(pattern));
+        _mm_storeu_ps(normal + 4, _mm_load_ps(pattern + 4));
+        _mm_storeu_ps(normal + 8, _mm_load_ps(pattern + 8));
         const __m128 rgba = _mm_loadu_ps(&color.r);
         for (int k = 0; k < 4; ++k)
             _mm_storeu_ps(tint + 4 * k, rgba);
@@ -377,6 +413,50 @@ public:
 #endif
         ++_quads;
     }
+
+#if KRUMBEL_GATHER_SSSE3
+    // The same quad in one store per list.
+    template <int d>
+    KRUMBEL_TARGET_GFNI void AddWide(float at, const float (&us)[2], const float (&vs)[2], bool towardPlus,
+                                     const Engine::Color& color) noexcept {
+        constexpr int u = (d + 1) % 3;
+        // Component c of corner k picks lane 0 (at), 1 + (k >> 1) (us) or 3 (vs[0]) of the first source, lane 0
+        // (vs[1]) of the second.
+        alignas(64) static constexpr auto corners = [] {
+            std::array<int, 16> lanes{};
+            for (int k = 0; k < 4; ++k)
+                for (int c = 0; c < 3; ++c)
+                    lanes[3 * k + c] = c == d ? 0 : c == u ? 1 + (k >> 1) : (k & 1) ? 16 : 3;
+            return lanes;
+        }();
+        alignas(32) static constexpr std::array<int, 8> windings[2] = {{0, 1, 3, 3, 2, 0}, {0, 3, 1, 3, 0, 2}};
+        const auto vi = static_cast<int>(_quads * 4);
+        const __m512 first = _mm512_zextps128_ps512(_mm_setr_ps(at, us[0], us[1], vs[0]));
+        const __m512 second = _mm512_zextps128_ps512(_mm_set_ss(vs[1]));
+        const __m512 positions = _mm512_permutex2var_ps(first, _mm512_load_si512(corners.data()), second);
+        const __m512 normal = _mm512_load_ps(_normalPattern[towardPlus]);
+        const __m256i index = _mm256_add_epi32(
+            _mm256_load_si256(reinterpret_cast<const __m256i*>(windings[towardPlus].data())), _mm256_set1_epi32(vi));
+        auto* position = reinterpret_cast<float*>(_vertices + vi);
+        auto* facing = reinterpret_cast<float*>(_normals + vi);
+        std::uint32_t* corner = _triangles + _quads * 6;
+        _mm512_storeu_ps(reinterpret_cast<float*>(_colors + vi),
+                         _mm512_maskz_broadcast_f32x4(0xFFFF, _mm_loadu_ps(&color.r)));
+        // Whole registers run into the next quad's room, written over by that quad; masked stores, slow where
+        // they miss the cache, are kept for the last quad the room has.
+        if (_quads + 1 < _room) {
+            _mm512_storeu_ps(position, positions);
+            _mm512_storeu_ps(facing, normal);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(corner), index);
+        } else {
+            constexpr __mmask16 twelve = 0x0FFF;
+            _mm512_mask_storeu_ps(position, twelve, positions);
+            _mm512_mask_storeu_ps(facing, twelve, normal);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(corner), _mm256_castsi256_si128(index));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(corner + 4), _mm256_extracti128_si256(index, 1));
+        }
+    }
+#endif
 
     // The cell coordinates the quads of one axis covered, from its walk.
     template <int d>
@@ -478,9 +558,7 @@ private:
     }
 
     GreedyMesherJob& _job;
-#if defined(__SSE2__)
-    __m128 _normalPattern[2][3] = {};
-#endif
+    alignas(64) float _normalPattern[2][16] = {};
     Engine::Vector3* _vertices = nullptr;
     Engine::Vector3* _normals = nullptr;
     Engine::Color* _colors = nullptr;
@@ -508,8 +586,8 @@ struct AxisWalk {
 };
 
 // The axis is a template argument so every index into a vector and every stride is fixed at compile time.
-template <int d, bool oneWord>
-void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
+template <int d, bool oneWord, bool wide>
+[[gnu::always_inline]] inline void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
     constexpr int u = (d + 1) % 3;
     constexpr int v = (d + 2) % 3;
     const int stride[3] = {1, walk.size.x, walk.size.x * walk.size.y};
@@ -582,7 +660,7 @@ void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
                     const float u0 = static_cast<float>(i) - 0.5f, v0 = static_cast<float>(j) - 0.5f;
                     const float us[2] = {u0 * s, (u0 + static_cast<float>(w)) * s};
                     const float vs[2] = {v0 * s, (v0 + static_cast<float>(h)) * s};
-                    writer.Add<d>(planeAt * s, us, vs, isPlus, walk.colors[color]);
+                    writer.Add<d, wide>(planeAt * s, us, vs, isPlus, walk.colors[color]);
                 }
             }
         }
@@ -600,12 +678,38 @@ std::size_t MostQuads(const Engine::Vector3Int& size, int firstAxis, int lastAxi
     return most;
 }
 
-template <int d>
-void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
+template <int d, bool wide>
+[[gnu::always_inline]] inline void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
     if (walk.wordsU == 1)
-        WalkAxis<d, true>(walk, writer);
+        WalkAxis<d, true, wide>(walk, writer);
     else
-        WalkAxis<d, false>(walk, writer);
+        WalkAxis<d, false, wide>(walk, writer);
+}
+
+template <bool wide>
+[[gnu::always_inline]] inline void WalkAnyAxis(int d, const AxisWalk& walk, QuadWriter& writer) {
+    if (d == 0) WalkAxis<0, wide>(walk, writer);
+    if (d == 1) WalkAxis<1, wide>(walk, writer);
+    if (d == 2) WalkAxis<2, wide>(walk, writer);
+}
+
+using AxisWalker = void (*)(int d, const AxisWalk& walk, QuadWriter& writer);
+
+void WalkAxisPortable(int d, const AxisWalk& walk, QuadWriter& writer) {
+    WalkAnyAxis<false>(d, walk, writer);
+}
+
+#if KRUMBEL_GATHER_SSSE3
+KRUMBEL_TARGET_GFNI void WalkAxisWide(int d, const AxisWalk& walk, QuadWriter& writer) {
+    WalkAnyAxis<true>(d, walk, writer);
+}
+#endif
+
+AxisWalker PickWalker() noexcept {
+#if KRUMBEL_GATHER_SSSE3
+    if (HasWideBytes()) return WalkAxisWide;
+#endif
+    return WalkAxisPortable;
 }
 
 } // namespace
@@ -675,13 +779,12 @@ void GreedyMesherJob::Execute() {
                                          ? memory.lastQuads
                                          : GreedyFaceCount::Count(rowsX, size, words[0], firstAxis, lastAxis);
         QuadWriter writer(*this, expected, MostQuads(size, firstAxis, lastAxis));
+        static const AxisWalker walkAxis = PickWalker();
         for (int d = firstAxis; d < lastAxis; ++d) {
             AxisWalk axis = walk;
             axis.rows = d == 0 ? rowsY : d == 1 ? rowsZ : rowsX;
             axis.wordsU = words[(d + 1) % 3];
-            if (d == 0) WalkAxis<0>(axis, writer);
-            if (d == 1) WalkAxis<1>(axis, writer);
-            if (d == 2) WalkAxis<2>(axis, writer);
+            walkAxis(d, axis, writer);
         }
         writer.Finish();
         memory.lastQuads = static_cast<std::size_t>(vertIndex / 4);
