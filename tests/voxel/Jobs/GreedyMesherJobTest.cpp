@@ -235,7 +235,7 @@ TEST(GreedyMesherJobTest, GridsWithAFaceInNearlyEverySlotMatchTheCellByCellWalk)
         const VoxelData data = Grid(size, [](int x, int y, int z) {
             return (x + y + z) % 2 == 0 ? Voxel(static_cast<std::uint8_t>(x % 2), 1) : Voxel::emptyVoxel;
         });
-        for (const auto [startD, endD] : {std::pair{0, 3}, {0, 1}, {1, 2}, {2, 3}}) {
+        for (const auto& [startD, endD] : {std::pair{0, 3}, {0, 1}, {1, 2}, {2, 3}}) {
             JobRig fresh;
             EXPECT_TRUE(SameLists(ReferenceMesh(data, 1.f, startD, endD), fresh.Run(data, 1.f, startD, endD)))
                 << Describe(size, startD, endD);

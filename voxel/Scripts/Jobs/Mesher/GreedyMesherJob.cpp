@@ -70,6 +70,7 @@ __attribute__((target("ssse3"))) Word FilledBits64(const Voxel* cells) noexcept 
 __attribute__((target("ssse3"))) void BuildRowsAlongXSsse3(const Voxel* cells, Engine::Vector3Int size, int words,
                                                            Word* rows) noexcept {
     const std::ptrdiff_t total = static_cast<std::ptrdiff_t>(size.x) * size.y * size.z;
+    constexpr std::ptrdiff_t prefetchCells = 640;
     for (int row = 0; row < size.y * size.z; ++row) {
         const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * size.x;
         for (int w = 0; w < words; ++w) {
@@ -77,6 +78,10 @@ __attribute__((target("ssse3"))) void BuildRowsAlongXSsse3(const Voxel* cells, E
             const int count = std::min(wordBits, size.x - w * wordBits);
             Word bits;
             if (first + wordBits <= total) {
+                // Read once and straight through: asking for the grid ahead keeps more of it in flight.
+                _mm_prefetch(reinterpret_cast<const char*>(cells + first + prefetchCells), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(cells + first + prefetchCells) + 64, _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(cells + first + prefetchCells) + 128, _MM_HINT_T0);
                 bits = FilledBits64(cells + first);
                 if (count < wordBits) bits &= (Word{1} << count) - 1;
             } else {
@@ -138,22 +143,109 @@ void Transpose64(Word a[64]) noexcept {
     }
 }
 
+// One 64 x 64 block of TransposeBits: `rows` source rows (the rest read as zero) and `cols` destination rows.
+using BlockTransposer = void (*)(const Word* src, std::ptrdiff_t srcStride, int rows, Word* dst,
+                                 std::ptrdiff_t dstStride, int cols) noexcept;
+
+void TransposeBlock(const Word* src, std::ptrdiff_t srcStride, int rows, Word* dst, std::ptrdiff_t dstStride,
+                    int cols) noexcept {
+    Word block[64];
+    for (int k = 0; k < 64; ++k)
+        block[k] = k < rows ? src[k * srcStride] : 0;
+    Transpose64(block);
+    for (int k = 0; k < cols; ++k)
+        dst[k * dstStride] = block[k];
+}
+
+#if KRUMBEL_GATHER_SSSE3
+#define KRUMBEL_TARGET_GFNI __attribute__((target("avx512f,avx512bw,avx512dq,avx512vbmi,gfni")))
+
+// 128-bit lanes 0 and 2 (or 1 and 3) of a, then the same of b.
+template <bool odd>
+KRUMBEL_TARGET_GFNI inline __m512i PickLanes(__m512i a, __m512i b) noexcept {
+    return _mm512_maskz_shuffle_i64x2(0xFF, a, b, odd ? 0xDD : 0x88);
+}
+
+// The same in a handful of instructions: each register's 8 x 8 blocks of bytes are transposed as bytes, the bits of
+// every block with one affine step, then the blocks are moved to their transposed places as whole words. (Masked
+// forms throughout, as the plain ones leave lanes undefined that the compiler then reports.)
+KRUMBEL_TARGET_GFNI void TransposeBlockGfni(const Word* src, std::ptrdiff_t srcStride, int rows, Word* dst,
+                                            std::ptrdiff_t dstStride, int cols) noexcept {
+    // Byte 8c + 7 - l of a register takes byte 8l + c (rows reversed, as the affine step counts them from the top
+    // byte); then, for the way back, byte 8c + l takes byte 8l + c.
+    alignas(64) std::uint8_t toBlocks[64], fromBlocks[64];
+    for (int l = 0; l < 8; ++l)
+        for (int c = 0; c < 8; ++c) {
+            toBlocks[8 * c + 7 - l] = static_cast<std::uint8_t>(8 * l + c);
+            fromBlocks[8 * c + l] = static_cast<std::uint8_t>(8 * l + c);
+        }
+    constexpr __mmask64 allBytes = ~__mmask64{0};
+    constexpr __mmask8 allWords = 0xFF;
+    const __m512i into = _mm512_load_si512(toBlocks);
+    const __m512i back = _mm512_load_si512(fromBlocks);
+    const __m512i unit = _mm512_set1_epi64(0x8040201008040201ll);
+    const __m512i steps = _mm512_mullo_epi64(_mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7), _mm512_set1_epi64(srcStride));
+    // y[r] word c byte b: bits 8r .. 8r + 7 of destination row 8c + b.
+    __m512i y[8];
+    for (int r = 0; r < 8; ++r) {
+        const int left = std::clamp(rows - 8 * r, 0, 8);
+        const auto valid = static_cast<__mmask8>((1u << left) - 1);
+        const Word* from = src + 8 * r * srcStride;
+        const __m512i words =
+            srcStride == 1 ? _mm512_maskz_loadu_epi64(valid, from)
+                           : _mm512_mask_i64gather_epi64(_mm512_setzero_si512(), valid, steps, from, sizeof(Word));
+        y[r] = _mm512_gf2p8affine_epi64_epi8(unit, _mm512_maskz_permutexvar_epi8(allBytes, into, words), 0);
+    }
+    // Words c of all eight registers gathered into register c: pairs, then 128-bit lanes, twice.
+    __m512i lo[4], hi[4];
+    for (int m = 0; m < 4; ++m) {
+        lo[m] = _mm512_maskz_unpacklo_epi64(allWords, y[2 * m], y[2 * m + 1]);
+        hi[m] = _mm512_maskz_unpackhi_epi64(allWords, y[2 * m], y[2 * m + 1]);
+    }
+    const __m512i x0 = PickLanes<false>(lo[0], lo[1]), x1 = PickLanes<true>(lo[0], lo[1]);
+    const __m512i x2 = PickLanes<false>(lo[2], lo[3]), x3 = PickLanes<true>(lo[2], lo[3]);
+    const __m512i w0 = PickLanes<false>(hi[0], hi[1]), w1 = PickLanes<true>(hi[0], hi[1]);
+    const __m512i w2 = PickLanes<false>(hi[2], hi[3]), w3 = PickLanes<true>(hi[2], hi[3]);
+    const __m512i z[8] = {PickLanes<false>(x0, x2), PickLanes<false>(w0, w2), PickLanes<false>(x1, x3),
+                          PickLanes<false>(w1, w3), PickLanes<true>(x0, x2),  PickLanes<true>(w0, w2),
+                          PickLanes<true>(x1, x3),  PickLanes<true>(w1, w3)};
+    alignas(64) Word block[64];
+    for (int c = 0; c < 8; ++c) {
+        const __m512i out = _mm512_maskz_permutexvar_epi8(allBytes, back, z[c]);
+        if (dstStride == 1) {
+            const int left = std::clamp(cols - 8 * c, 0, 8);
+            _mm512_mask_storeu_epi64(dst + 8 * c, static_cast<__mmask8>((1u << left) - 1), out);
+        } else {
+            _mm512_store_si512(block + 8 * c, out);
+        }
+    }
+    if (dstStride != 1)
+        for (int k = 0; k < cols; ++k)
+            dst[k * dstStride] = block[k];
+}
+#endif
+
+BlockTransposer PickTransposer() noexcept {
+#if KRUMBEL_GATHER_SSSE3
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
+        __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("gfni"))
+        return TransposeBlockGfni;
+#endif
+    return TransposeBlock;
+}
+
 // Bit c of source row r (rows `srcStride` words apart) becomes bit r of destination row c (`dstStride` apart).
 void TransposeBits(const Word* src, std::ptrdiff_t srcStride, int rows, int cols, Word* dst,
                    std::ptrdiff_t dstStride) noexcept {
-    Word block[64];
-    for (int rb = 0; rb < WordsFor(rows); ++rb) {
-        for (int cb = 0; cb < WordsFor(cols); ++cb) {
-            for (int k = 0; k < 64; ++k) {
-                const int r = rb * 64 + k;
-                block[k] = r < rows ? src[r * srcStride + cb] : 0;
-            }
-            Transpose64(block);
-            const int count = std::min(64, cols - cb * 64);
-            for (int k = 0; k < count; ++k)
-                dst[(cb * 64 + k) * dstStride + rb] = block[k];
-        }
-    }
+    // The wide form pays for itself where one side lies contiguous; with both sides strided, as in grids past 64
+    // cells a side, it loses to the plain one.
+    static const BlockTransposer wide = PickTransposer();
+    const BlockTransposer transpose = srcStride == 1 || dstStride == 1 ? wide : TransposeBlock;
+    for (int rb = 0; rb < WordsFor(rows); ++rb)
+        for (int cb = 0; cb < WordsFor(cols); ++cb)
+            transpose(src + rb * 64 * srcStride + cb, srcStride, std::min(64, rows - rb * 64),
+                      dst + cb * 64 * dstStride + rb, dstStride, std::min(64, cols - cb * 64));
 }
 
 // Bits [i, i + count) of one word; i + count <= 64.
