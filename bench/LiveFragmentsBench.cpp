@@ -1,6 +1,8 @@
 // One frame (physics and the frame loop, no drawing) while 1,000 fragments fly from a carved voxel object, land on
 // its mesh collider and on each other, and settle. Each cycle throws a fresh set. The frame that brings a whole set
-// into the simulation at once is counted apart (spawn_*); the other counters cover the frames after it.
+// into the simulation at once is counted apart (spawn_*); the other counters cover the frames after it. The
+// teardown variant clears the previous set in the spawn frame itself, as a level that throws pieces while the last
+// ones are cleared away does.
 
 #include "app/FrameTimeReport.hpp"
 #include "bench/CarvedObject.hpp"
@@ -65,7 +67,7 @@ std::vector<Engine::SceneObject*> Burst() {
     return fragments;
 }
 
-void BM_LiveFragments(benchmark::State& state) {
+void Run(benchmark::State& state, bool teardownInSpawnFrame) {
     const Engine::JobExecutorScope pooled(Engine::ExecutorKind::ThreadPool);
     Engine::Runtime runtime;
     runtime.CreateScene("Bench");
@@ -94,10 +96,11 @@ void BM_LiveFragments(benchmark::State& state) {
             state.PauseTiming();
             for (Engine::SceneObject* fragment : fragments)
                 Engine::Destroy(*fragment);
-            // The destroys take effect at the end of the first frame and leave the simulation in the second, so the
-            // frame counted as the spawn adds the new set and does not also tear down the old one.
+            // The destroys take effect at the end of the first frame and leave the simulation in the second, so
+            // after two frames the frame counted as the spawn only adds the new set; after one it also removes the
+            // old one.
             runtime.Step();
-            runtime.Step();
+            if (!teardownInSpawnFrame) runtime.Step();
             fragments = Burst();
             frame = 0;
             state.ResumeTiming();
@@ -113,6 +116,15 @@ void BM_LiveFragments(benchmark::State& state) {
     state.counters["spawn_max_ms"] = spawns.Max();
 }
 
+void BM_LiveFragments(benchmark::State& state) {
+    Run(state, false);
+}
+
+void BM_LiveFragmentsTeardown(benchmark::State& state) {
+    Run(state, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_LiveFragments)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_LiveFragmentsTeardown)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

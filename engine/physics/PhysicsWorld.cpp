@@ -7,6 +7,7 @@
 #include "engine/physics/BoxMeshCollision.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Collision.hpp"
+#include "engine/physics/ContactGate.hpp"
 #include "engine/physics/ContactListener.hpp"
 #include "engine/physics/IndexedPairCache.hpp"
 #include "engine/physics/MeshShapeCache.hpp"
@@ -156,9 +157,10 @@ btScalar Damping(float drag, float step) noexcept {
     return static_cast<btScalar>(1.0 - std::pow(1.0 / (1.0 + step * drag), 1.0 / step));
 }
 
-// A burst of a thousand small bodies opens some ten thousand pairs in one step, each with an algorithm and a manifold.
-// Bullet's pools hand these out in the order they were freed, scattered once an earlier burst has come and gone; the
-// heap serves a burst from contiguous memory and measures faster, so the pools stay small.
+// A burst of a thousand small bodies opens some ten thousand pairs in one step, thousands of them touching at once,
+// each with an algorithm and a manifold. Bullet's pools hand these out in the order they were freed, scattered once an
+// earlier burst has come and gone; the heap serves a burst from contiguous memory and measures faster, so the pools
+// stay small.
 btDefaultCollisionConstructionInfo SmallPools() noexcept {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 256;
@@ -187,6 +189,7 @@ struct PhysicsWorld::Impl {
 
     Impl() {
         BoxMeshCollision::Register(dispatcher);
+        ContactGate::Install(dispatcher);
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setGravity(btVector3(0, 0, 0));
         gContactAddedCallback = OnContactAdded;
