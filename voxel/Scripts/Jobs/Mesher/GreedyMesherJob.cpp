@@ -585,6 +585,45 @@ struct AxisWalk {
     float scale;
 };
 
+// Fills the face masks of one plane in a single pass over its two slices, widens the box by its faces and gives
+// the rows [first, last] that hold any; false when the plane has none. The quads of a plane cover its faces exactly, so
+// their box is the faces' box, taken before the walk clears what it has covered.
+template <bool oneWord>
+[[gnu::always_inline]] inline bool FindFaces(const Word* __restrict below, const Word* __restrict above,
+                                             Word* __restrict plus, Word* __restrict minus, int sv, int wordsU,
+                                             int plane, CellBox& box, int& first, int& last) noexcept {
+    const std::ptrdiff_t sliceWords = static_cast<std::ptrdiff_t>(sv) * wordsU;
+    Word any = 0;
+    for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
+        const Word b = below[n], a = above[n];
+        plus[n] = b & ~a;
+        minus[n] = a & ~b;
+        any |= a ^ b;
+    }
+    if (any == 0) return false;
+    if constexpr (oneWord) {
+        // One word a row: the faces' columns are those of all rows at once, and only the first and last rows
+        // with faces are looked for.
+        first = 0, last = sv - 1;
+        while (below[first] == above[first])
+            ++first;
+        while (below[last] == above[last])
+            --last;
+        box.Widen(plane, std::countr_zero(any), wordBits - std::countl_zero(any), first, last + 1);
+    } else {
+        first = sv, last = -1;
+        for (int j = 0; j < sv; ++j)
+            for (int wi = 0; wi < wordsU; ++wi)
+                if (const Word faces = plus[j * wordsU + wi] | minus[j * wordsU + wi]) {
+                    box.Widen(plane, wi * wordBits + std::countr_zero(faces),
+                              wi * wordBits + wordBits - std::countl_zero(faces), j, j + 1);
+                    first = std::min(first, j);
+                    last = j;
+                }
+    }
+    return true;
+}
+
 // The axis is a template argument so every index into a vector and every stride is fixed at compile time.
 template <int d, bool oneWord, bool wide>
 [[gnu::always_inline]] inline void WalkAxis(const AxisWalk& walk, QuadWriter& writer) {
@@ -606,25 +645,11 @@ template <int d, bool oneWord, bool wide>
         // Outside the grid the slice is empty; without branches in them the loops vectorise.
         const Word* below = plane > 0 ? walk.rows + (plane - 1) * sliceWords : walk.empty;
         const Word* above = plane < walk.size[d] ? walk.rows + plane * sliceWords : walk.empty;
-        Word any = 0;
-        for (std::ptrdiff_t n = 0; n < sliceWords; ++n)
-            any |= below[n] ^ above[n];
-        if (any == 0) continue;
-        for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
-            plus[n] = below[n] & ~above[n];
-            minus[n] = above[n] & ~below[n];
-        }
-
-        // The quads of a plane cover its faces exactly, so their box is the faces' box, widened once a word
-        // rather than once a quad (and before the walk clears what it has covered).
-        for (int j = 0; j < sv; ++j)
-            for (int wi = 0; wi < wordsU; ++wi)
-                if (const Word faces = plus[j * wordsU + wi] | minus[j * wordsU + wi])
-                    box.Widen(plane, wi * wordBits + std::countr_zero(faces),
-                              wi * wordBits + wordBits - std::countl_zero(faces), j, j + 1);
+        int first, last;
+        if (!FindFaces<oneWord>(below, above, plus, minus, sv, wordsU, plane, box, first, last)) continue;
 
         const float planeAt = static_cast<float>(plane) - 0.5f;
-        for (int j = 0; j < sv; ++j) {
+        for (int j = first; j <= last; ++j) {
             Word* plusRow = plus + j * wordsU;
             Word* minusRow = minus + j * wordsU;
             for (int wi = 0; wi < wordsU; ++wi) {
@@ -643,17 +668,19 @@ template <int d, bool oneWord, bool wide>
                     int w = 1;
                     while (w < run && row[(i + w) * strideU].color == color)
                         ++w;
+                    // Rows are cleared as they join the quad, in the same pass that tests them.
+                    ClearRange<oneWord>(sideRows + j * wordsU, i, w);
                     int h = 1;
                     for (; j + h < sv; ++h) {
-                        if (!AllSet<oneWord>(sideRows + (j + h) * wordsU, i, w)) break;
+                        Word* const nextRow = sideRows + (j + h) * wordsU;
+                        if (!AllSet<oneWord>(nextRow, i, w)) break;
                         const Voxel* next = row + h * strideV;
                         int k = 0;
                         while (k < w && next[(i + k) * strideU].color == color)
                             ++k;
                         if (k < w) break;
+                        ClearRange<oneWord>(nextRow, i, w);
                     }
-                    for (int l = 0; l < h; ++l)
-                        ClearRange<oneWord>(sideRows + (j + l) * wordsU, i, w);
 
                     // Corner coordinates, each scaled as a whole. Faces toward +d belong to the cell below the plane
                     // and wind the other way round.
