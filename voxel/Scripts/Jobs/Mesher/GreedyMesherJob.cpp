@@ -585,22 +585,23 @@ struct AxisWalk {
     float scale;
 };
 
-// Fills the face masks of one plane in a single pass over its two slices, widens the box by its faces and gives
-// the rows [first, last] that hold any; false when the plane has none. The quads of a plane cover its faces exactly, so
-// their box is the faces' box, taken before the walk clears what it has covered.
+// Fills the face masks of one plane, widens the box by its faces and gives the rows [first, last] that hold any;
+// false when the plane has none. The quads of a plane cover its faces exactly, so their box is the faces' box,
+// taken before the walk clears what it has covered.
 template <bool oneWord>
 [[gnu::always_inline]] inline bool FindFaces(const Word* __restrict below, const Word* __restrict above,
                                              Word* __restrict plus, Word* __restrict minus, int sv, int wordsU,
                                              int plane, CellBox& box, int& first, int& last) noexcept {
     const std::ptrdiff_t sliceWords = static_cast<std::ptrdiff_t>(sv) * wordsU;
+    // Most planes of a solid grid have no faces: they are told by reading alone.
     Word any = 0;
-    for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
-        const Word b = below[n], a = above[n];
-        plus[n] = b & ~a;
-        minus[n] = a & ~b;
-        any |= a ^ b;
-    }
+    for (std::ptrdiff_t n = 0; n < sliceWords; ++n)
+        any |= below[n] ^ above[n];
     if (any == 0) return false;
+    for (std::ptrdiff_t n = 0; n < sliceWords; ++n) {
+        plus[n] = below[n] & ~above[n];
+        minus[n] = above[n] & ~below[n];
+    }
     if constexpr (oneWord) {
         // One word a row: the faces' columns are those of all rows at once, and only the first and last rows
         // with faces are looked for.
