@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -60,14 +61,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && IsLive(*component)) return typed;
+            if (auto* typed = As<T>(component.get()); typed && IsLive(*component)) return typed;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && IsLive(*component)) found.push_back(typed);
+            if (auto* typed = As<T>(component.get()); typed && IsLive(*component)) found.push_back(typed);
         return found;
     }
     // Depth-first from this object; inactive objects are skipped unless asked for.
@@ -88,6 +89,15 @@ private:
     friend class Component;
 
     SceneObject(std::string name, SceneContent* scene, bool isTemplate);
+    // Lookups run for every collider at every step: a final type is told by its exact type, without a cast that
+    // walks the bases of each component passed over.
+    template <class T>
+    static T* As(Component* component) noexcept {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        else
+            return dynamic_cast<T*>(component);
+    }
     Component& Attach(std::unique_ptr<Component> component);
     // Recomputes the cached hierarchy activity of this object and everything below it.
     void RefreshHierarchyActivity() noexcept;

@@ -2,26 +2,14 @@
 
 #include "engine/core/Runtime.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/core/Transform.hpp"
 #include "engine/physics/PhysicsBody.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Mesh.hpp"
 
-#include <typeinfo>
-
 namespace Engine {
 
-// Asked for every collider at every step: the body type is final, so an exact type test rules out an object's other
-// components without a cast that walks each one's bases, and the object's own lookup decides once one matches.
 PhysicsBody* Collider::attachedBody() const {
-    for (const SceneObject* object = &sceneObject(); object;) {
-        for (const auto& component : object->components())
-            if (typeid(*component) == typeid(PhysicsBody))
-                if (PhysicsBody* body = object->GetComponent<PhysicsBody>()) return body;
-        const Transform* parent = object->transform().parent();
-        object = parent ? &parent->sceneObject() : nullptr;
-    }
-    return nullptr;
+    return sceneObject().GetComponentInParent<PhysicsBody>(true);
 }
 
 void Collider::OnComponentEnabled() {
