@@ -404,7 +404,9 @@ TEST(JobSystemFramePollTest, CompleteAnswersAtOnceForTheJobAndItsInputs) {
     NativeArray<long long> sum(1, Allocator::TempJob);
     JobHandle scaled = JobSystem::Schedule(ScaleJob{values, 2});
     JobHandle summed = JobSystem::Schedule(SumJob{values, sum}, scaled);
-    JobHandle unrelated = JobSystem::Schedule(ScaleJob{values, 1});
+    // Its own data: a job with no dependency on the sum may run beside it.
+    NativeArray<int> others(100, Allocator::TempJob);
+    JobHandle unrelated = JobSystem::Schedule(ScaleJob{others, 1});
     summed.Complete();
     EXPECT_TRUE(summed.IsCompleted());
     EXPECT_TRUE(scaled.IsCompleted()) << "an input of a completed job has finished too";
