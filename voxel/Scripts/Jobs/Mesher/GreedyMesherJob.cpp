@@ -654,23 +654,33 @@ template <int d, bool oneWord, bool wide>
             Word* plusRow = plus + j * wordsU;
             Word* minusRow = minus + j * wordsU;
             for (int wi = 0; wi < wordsU; ++wi) {
-                while (const Word found = plusRow[wi] | minusRow[wi]) {
+                // The row's word is worked on in registers: clearing it in memory would put a store and a load on
+                // the path from each quad to the next.
+                Word plusBits = plusRow[wi], minusBits = minusRow[wi];
+                while (const Word found = plusBits | minusBits) {
                     const int bit = std::countr_zero(found);
                     const int i = wi * wordBits + bit;
                     // Plus and minus faces mix at random on rough grids: the side is picked by arithmetic, not by
                     // a branch that would be mispredicted half the time.
-                    const int side = static_cast<int>(plusRow[wi] >> bit & 1);
+                    const int side = static_cast<int>(plusBits >> bit & 1);
                     const bool isPlus = side != 0;
+                    const Word sideBits = minusBits ^ ((plusBits ^ minusBits) & (Word{0} - static_cast<Word>(side)));
                     Word* sideRows = minus + (plus - minus) * side;
                     const Voxel* row = walk.cells + (plane - side) * stride[d] + j * strideV;
                     const std::uint8_t color = row[i * strideU].color;
 
-                    const int run = RunFrom<oneWord>(sideRows + j * wordsU, i, wordsU);
+                    int run = std::countr_one(sideBits >> bit);
+                    if (!oneWord && bit + run == wordBits && wi + 1 < wordsU)
+                        run += RunFrom<oneWord>(sideRows + j * wordsU, i + run, wordsU);
                     int w = 1;
                     while (w < run && row[(i + w) * strideU].color == color)
                         ++w;
-                    // Rows are cleared as they join the quad, in the same pass that tests them.
-                    ClearRange<oneWord>(sideRows + j * wordsU, i, w);
+                    const Word covered = oneWord ? Span(bit, w) : Span(bit, std::min(w, wordBits - bit));
+                    plusBits &= ~covered;
+                    minusBits &= ~covered;
+                    // Words past this one are cleared in memory, where the walk reads them next.
+                    if (!oneWord) ClearRange<oneWord>(sideRows + j * wordsU, i, w);
+                    // Rows below are cleared as they join the quad, in the same pass that tests them.
                     int h = 1;
                     for (; j + h < sv; ++h) {
                         Word* const nextRow = sideRows + (j + h) * wordsU;
