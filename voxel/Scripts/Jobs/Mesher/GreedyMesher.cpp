@@ -7,8 +7,10 @@
 namespace Krumbel {
 
 GreedyMesher::GreedyMesher(float voxelSize, const VoxelData& data)
-    : _inputVoxels(data.voxels.Length(), Engine::Allocator::Persistent), _boundValues(2, Engine::Allocator::Persistent),
-      _length(data.length) {
+    // Every run reads cells copied in by Prepare, so they are not cleared first.
+    : _inputVoxels(data.voxels.Length(), Engine::Allocator::Persistent,
+                   Engine::NativeArrayOptions::UninitializedMemory),
+      _boundValues(2, Engine::Allocator::Persistent), _length(data.length) {
     _greedyJob = _lists.Job(_inputVoxels, _length, voxelSize, 0, 3);
     _meshJob.vert = &_lists.vertices;
     _meshJob.tris = &_lists.triangles;

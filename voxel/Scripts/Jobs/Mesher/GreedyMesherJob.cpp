@@ -779,9 +779,7 @@ void GreedyMesherJob::Execute() {
         planeWords = std::max(planeWords, static_cast<std::size_t>(size[(d + 2) % 3]) * words[(d + 1) % 3]);
     GreedyScratch own;
     GreedyScratch& memory = scratch ? *scratch : own;
-    if (memory.rows.size() < alongX + alongY + alongZ + 3 * planeWords)
-        memory.rows.resize(alongX + alongY + alongZ + 3 * planeWords);
-    Word* rowsX = memory.rows.data();
+    Word* rowsX = memory.Words(alongX + alongY + alongZ + 3 * planeWords);
     Word* rowsY = rowsX + alongX;
     Word* rowsZ = rowsY + alongY;
     Word* plus = rowsZ + alongZ;

@@ -7,8 +7,9 @@
 namespace Krumbel {
 
 TripleGreedyMesher::TripleGreedyMesher(float voxelSize, const VoxelData& data)
-    : _voxels(data.voxels.Length(), Engine::Allocator::Persistent), _boundValues(2, Engine::Allocator::Persistent),
-      _length(data.length) {
+    // Every run reads cells copied in by Prepare, so they are not cleared first.
+    : _voxels(data.voxels.Length(), Engine::Allocator::Persistent, Engine::NativeArrayOptions::UninitializedMemory),
+      _boundValues(2, Engine::Allocator::Persistent), _length(data.length) {
     for (int d = 0; d < 3; ++d)
         _greedyJobs[static_cast<std::size_t>(d)] =
             _lists[static_cast<std::size_t>(d)].Job(_voxels, _length, voxelSize, d, d + 1);
