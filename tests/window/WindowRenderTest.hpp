@@ -57,6 +57,10 @@ protected:
         std::string error;
         window = Window::Open({}, error);
         if (!window) GTEST_SKIP() << "no OpenGL 3.3 core context here: " << error;
+        // The display's own pointer lies over the window and reports itself once the window appears, which a
+        // loaded machine delivers late: between a pushed press and release it would move the touch off the
+        // point clicked. The pointer moves only by the tests' own events.
+        SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
         Screen::SetSize(window->width(), window->height());
         Input::SetBackend(std::make_unique<WindowInputBackend>(*window));
         renderer = &runtime().AddSystem<GlSceneRenderer>(*window);
