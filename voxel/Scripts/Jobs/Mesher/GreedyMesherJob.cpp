@@ -287,14 +287,10 @@ constexpr Word Span(int i, int count) noexcept {
     return (count >= wordBits ? ~Word{0} : (Word{1} << count) - 1) << i;
 }
 
-// Row operations over bits [i, i + count); rows of one word, the common case up to 64 cells, skip the word loop.
-template <bool oneWord>
-[[gnu::always_inline]] inline int RunFrom(const Word* row, int i, int words) noexcept {
-    int w = i / wordBits;
-    const int b = i % wordBits;
-    int run = std::countr_one(row[w] >> b);
-    if (oneWord || run < wordBits - b) return run;
-    for (++w; w < words; ++w) {
+// Set bits from the first bit of word w on, across the row's later words.
+[[gnu::always_inline]] inline int RunOnFrom(const Word* row, int w, int words) noexcept {
+    int run = 0;
+    for (; w < words; ++w) {
         const int more = std::countr_one(row[w]);
         run += more;
         if (more < wordBits) break;
@@ -302,6 +298,7 @@ template <bool oneWord>
     return run;
 }
 
+// Row operations over bits [i, i + count); rows of one word, the common case up to 64 cells, skip the word loop.
 // Calls fn(word index, bit mask) for the words that bits [i, i + count) touch.
 template <bool oneWord, class Fn>
 [[gnu::always_inline]] inline void ForRange(int i, int count, Fn&& fn) {
@@ -670,8 +667,7 @@ template <int d, bool oneWord, bool wide>
                     const std::uint8_t color = row[i * strideU].color;
 
                     int run = std::countr_one(sideBits >> bit);
-                    if (!oneWord && bit + run == wordBits && wi + 1 < wordsU)
-                        run += RunFrom<oneWord>(sideRows + j * wordsU, i + run, wordsU);
+                    if (!oneWord && bit + run == wordBits) run += RunOnFrom(sideRows + j * wordsU, wi + 1, wordsU);
                     int w = 1;
                     while (w < run && row[(i + w) * strideU].color == color)
                         ++w;
