@@ -1,6 +1,7 @@
 #include "voxel/Scripts/VoxelObjects/VoxelObjBase.hpp"
 
 #include "voxel/Scripts/Jobs/Mesher/GreedyMesher.hpp"
+#include "voxel/Scripts/Jobs/Mesher/GreedyMesherJob.hpp"
 #include "voxel/Scripts/Jobs/Mesher/TripleGreedyMesher.hpp"
 #include "voxel/Scripts/VoxelObjects/VoxelManager.hpp"
 
@@ -30,7 +31,7 @@ ENGINE_REGISTER_COMPONENT(VoxelObjBase);
 namespace {
 
 // The bounds the mesh of this data will have, in the mesh's space: the greedy mesh's corners lie half a cell
-// around the filled cells, at (k - 0.5) * voxelSize for a corner coordinate k. None when no cell is filled.
+// around the filled cells. None when no cell is filled.
 std::optional<Engine::Bounds> MeshBoundsOf(const VoxelData& data, float voxelSize) {
     const Engine::Vector3Int n = data.length;
     Engine::Vector3Int low(n.x, n.y, n.z), high(-1, -1, -1);
@@ -42,11 +43,8 @@ std::optional<Engine::Bounds> MeshBoundsOf(const VoxelData& data, float voxelSiz
                 high = Engine::Vector3Int(std::max(high.x, x), std::max(high.y, y), std::max(high.z, z));
             }
     if (high.x < 0) return std::nullopt;
-    const auto corner = [voxelSize](int k) { return (static_cast<float>(k) - 0.5f) * voxelSize; };
-    const Engine::Vector3 a(corner(low.x), corner(low.y), corner(low.z));
-    const Engine::Vector3 b(corner(high.x + 1), corner(high.y + 1), corner(high.z + 1));
-    // A negative voxel size mirrors the mesh.
-    const Engine::Vector3 lo = Engine::Vector3::Min(a, b), hi = Engine::Vector3::Max(a, b);
+    Engine::Vector3 lo, hi;
+    GreedyMesherJob::CornerExtent(low, high + Engine::Vector3Int(1, 1, 1), voxelSize, lo, hi);
     return Engine::Bounds(lo + (hi - lo) * 0.5f, hi - lo);
 }
 

@@ -474,18 +474,9 @@ public:
         Fit(*_job.triangles, quads * 6);
         _job.vertIndex = static_cast<int>(_quads * 4);
         if (_job.extent.Length() < 2 || _quads == 0) return;
-        // A corner component is (k - 0.5) * s for a cell coordinate k (exactly so while coordinates stay below 2^22),
-        // monotonic in k whatever the sign of s.
-        const float s = _job.inputTargetSize;
-        Engine::Vector3 lo, hi;
-        for (int c = 0; c < 3; ++c) {
-            const float a = (static_cast<float>(_covered.low[c]) - 0.5f) * s;
-            const float b = (static_cast<float>(_covered.high[c]) - 0.5f) * s;
-            lo[c] = std::min(a, b);
-            hi[c] = std::max(a, b);
-        }
-        _job.extent[0] = lo;
-        _job.extent[1] = hi;
+        GreedyMesherJob::CornerExtent({_covered.low[0], _covered.low[1], _covered.low[2]},
+                                      {_covered.high[0], _covered.high[1], _covered.high[2]}, _job.inputTargetSize,
+                                      _job.extent[0], _job.extent[1]);
     }
 
 private:
@@ -747,6 +738,16 @@ AxisWalker PickWalker() noexcept {
 }
 
 } // namespace
+
+void GreedyMesherJob::CornerExtent(Engine::Vector3Int low, Engine::Vector3Int high, float voxelSize,
+                                   Engine::Vector3& lo, Engine::Vector3& hi) noexcept {
+    for (int c = 0; c < 3; ++c) {
+        const float a = (static_cast<float>(low[c]) - 0.5f) * voxelSize;
+        const float b = (static_cast<float>(high[c]) - 0.5f) * voxelSize;
+        lo[c] = std::min(a, b);
+        hi[c] = std::max(a, b);
+    }
+}
 
 void GreedyMesherJob::Execute() {
     if (!vertices || !triangles || !normals || !colors)

@@ -44,6 +44,12 @@ struct GreedyMesherJob {
     // Quads come axis by axis, plane by plane and in row order within a plane, exactly as a cell-by-cell walk of a
     // per-slice mask would emit them.
     void Execute();
+
+    // The smallest and largest position components of quad corners whose cell coordinates run from low to high
+    // (inclusive): a corner component is (k - 0.5) * voxelSize, exactly so while coordinates stay below 2^22, and
+    // a negative size mirrors the mesh. The mesh's extent comes from here, and so may bounds wanted before it.
+    static void CornerExtent(Engine::Vector3Int low, Engine::Vector3Int high, float voxelSize, Engine::Vector3& lo,
+                             Engine::Vector3& hi) noexcept;
 };
 
 } // namespace Krumbel
